@@ -1,0 +1,147 @@
+#include "cli_commands.h"
+
+#include <functional>
+#include <map>
+
+#include "quran/surah_table.h"
+#include "search/text_match.h"
+#include "storage/cinifile.h"
+#include "storage/program_folder.h"
+
+namespace qalamora::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr const char* kUsage =
+    "usage: qalamora-cli [--root DIR] COMMAND ...\n"
+    "  ini get FILE SECTION KEY [DEFAULT]\n"
+    "  ini set FILE SECTION KEY VALUE\n"
+    "  ini delete-key FILE SECTION KEY\n"
+    "  ini delete-section FILE SECTION\n"
+    "  ini keys FILE SECTION\n"
+    "  ini sections FILE\n"
+    "  surah N\n"
+    "  match-surah TEXT\n"
+    "  describe KEY MODE A B\n"
+    "  match QUERY TEXT\n"
+    "FILE is relative to the program folder, as the program writes it (\"/data/bookmark.ini\").\n";
+
+struct Context {
+  ProgramFolder folder;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+cInifile Open(const Context& c, const std::string& file, const std::string& section, const std::string& key = "") {
+  cInifile ini;
+  ini.path = c.folder.Path(file);
+  ini.Section = section;
+  ini.Key = key;
+  return ini;
+}
+
+int Report(const Context& c, const cInifile& ini, const std::string& what) {
+  if (ini.Success()) return 0;
+  c.err << "qalamora-cli: could not " << what << " " << ini.path << "\n";
+  return 1;
+}
+
+void PrintList(const Context& c, const std::vector<std::string>& names, int count) {
+  for (int i = 1; i <= count; ++i) c.out << names[i] << "\n";
+}
+
+struct Command {
+  size_t minArgs, maxArgs;
+  std::function<int(const Context&, const Args&)> run;
+};
+
+const std::map<std::string, Command>& Commands() {
+  static const std::map<std::string, Command> commands = {
+      {"ini get", {3, 4, [](const Context& c, const Args& a) {
+         cInifile ini = Open(c, a[0], a[1], a[2]);
+         if (a.size() == 4) ini.Default = a[3];
+         c.out << ini.Value() << "\n";
+         return 0;
+       }}},
+      {"ini set", {4, 4, [](const Context& c, const Args& a) {
+         cInifile ini = Open(c, a[0], a[1], a[2]);
+         ini.Value(a[3]);
+         return Report(c, ini, "write");
+       }}},
+      {"ini delete-key", {3, 3, [](const Context& c, const Args& a) {
+         cInifile ini = Open(c, a[0], a[1], a[2]);
+         ini.DeleteKey();
+         return Report(c, ini, "write");
+       }}},
+      {"ini delete-section", {2, 2, [](const Context& c, const Args& a) {
+         cInifile ini = Open(c, a[0], a[1]);
+         ini.DeleteSection();
+         return Report(c, ini, "write");
+       }}},
+      {"ini keys", {2, 2, [](const Context& c, const Args& a) {
+         std::vector<std::string> names;
+         int count = 0;
+         Open(c, a[0], a[1]).EnumerateCurrentSection(names, count);
+         PrintList(c, names, count);
+         return 0;
+       }}},
+      {"ini sections", {1, 1, [](const Context& c, const Args& a) {
+         std::vector<std::string> names;
+         int count = 0;
+         Open(c, a[0], "").EnumerateAllSections(names, count);
+         PrintList(c, names, count);
+         return 0;
+       }}},
+      {"surah", {1, 1, [](const Context& c, const Args& a) {
+         const std::string row = GetThisSurah(0, a[0], false);
+         if (row.empty()) {
+           c.err << "qalamora-cli: no surah " << a[0] << "\n";
+           return 1;
+         }
+         c.out << row << "\n";
+         return 0;
+       }}},
+      {"match-surah", {1, 1, [](const Context& c, const Args& a) {
+         c.out << MatchSurahName(a[0]) << "\n";
+         return 0;
+       }}},
+      {"describe", {4, 4, [](const Context& c, const Args& a) {
+         const int mode = ParseNumber(a[1]);
+         if (mode != 1 && mode != 2) {
+           c.err << "qalamora-cli: MODE must be 1 or 2\n";
+           return 1;
+         }
+         c.out << TranslateKey(a[0], mode, a[2], a[3]) << "\n";
+         return 0;
+       }}},
+      {"match", {2, 2, [](const Context& c, const Args& a) {
+         c.out << (IsSearchMatch(a[0], a[1]) ? "yes" : "no") << "\n";
+         return 0;
+       }}},
+  };
+  return commands;
+}
+
+}  // namespace
+
+int Run(const std::string& root, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Context context{ProgramFolder(root), out, err};
+  for (size_t words : {2, 1}) {
+    if (args.size() < words) continue;
+    std::string name = args[0];
+    if (words == 2) name += " " + args[1];
+    auto it = Commands().find(name);
+    if (it == Commands().end()) continue;
+    const Args rest(args.begin() + static_cast<long>(words), args.end());
+    if (rest.size() < it->second.minArgs || rest.size() > it->second.maxArgs) {
+      err << "qalamora-cli: wrong number of arguments for '" << name << "'\n" << kUsage;
+      return 1;
+    }
+    return it->second.run(context, rest);
+  }
+  err << (args.empty() ? "" : "qalamora-cli: unknown command '" + args[0] + "'\n") << kUsage;
+  return 1;
+}
+
+}  // namespace qalamora::cli

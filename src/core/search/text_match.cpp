@@ -1,0 +1,69 @@
+#include "search/text_match.h"
+
+#include <algorithm>
+#include <array>
+
+#include "text/windows1256.h"
+#include "yield_hook.h"
+
+namespace qalamora {
+namespace {
+
+bool IsVowelMark(unsigned char byte) {
+  switch (byte) {
+    case 0xF0: case 0xF1: case 0xF2: case 0xF3: case 0xF5: case 0xF6: case 0xF8: case 0xFA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Simple upper-case mapping of the one character a byte stands for. The code
+// page holds lower-case Latin letters whose capitals it lacks (é, ç, œ...), so
+// the comparison key is the capital's code point, not a byte.
+char32_t SimpleUpper(char32_t cp) {
+  if (cp >= U'a' && cp <= U'z') return cp - 32;
+  if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;
+  switch (cp) {
+    case 0x0153: return 0x0152;  // œ
+    case 0x0192: return 0x0191;  // ƒ
+    case 0x00B5: return 0x039C;  // µ
+    default: return cp;
+  }
+}
+
+const std::array<char32_t, 256>& FoldTable() {
+  static const auto table = [] {
+    std::array<char32_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = SimpleUpper(Windows1256ToUnicode(static_cast<unsigned char>(b)));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+std::string RemoveVowelMarks(std::string_view text) {
+  YieldToUi();
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (!IsVowelMark(static_cast<unsigned char>(c))) out.push_back(c);
+  return out;
+}
+
+bool ContainsText(std::string_view pattern, std::string_view text) {
+  const auto& fold = FoldTable();
+  auto same = [&fold](char a, char b) {
+    return fold[static_cast<unsigned char>(a)] == fold[static_cast<unsigned char>(b)];
+  };
+  // The empty pattern is found at the first position, even in an empty text.
+  return pattern.empty() ||
+         std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), same) != text.end();
+}
+
+bool IsSearchMatch(std::string_view query, std::string_view stored) {
+  return ContainsText(query, RemoveVowelMarks(stored));
+}
+
+}  // namespace qalamora

@@ -1,0 +1,21 @@
+#pragma once
+// The one match test every search uses: a stored text (Windows-1256 bytes) is a
+// hit when the query, as typed, occurs in it once its vowel marks are removed,
+// ignoring letter case.
+#include <string>
+#include <string_view>
+
+namespace qalamora {
+
+// Removes fathatan, dammatan, kasratan, fatha, damma, kasra, shadda and sukun
+// (bytes F0 F1 F2 F3 F5 F6 F8 FA) and nothing else. Lets the UI breathe once.
+std::string RemoveVowelMarks(std::string_view text);
+
+// True when `pattern` occurs in `text` under simple upper-case mapping of the
+// characters the bytes stand for; Arabic letters compare exactly.
+bool ContainsText(std::string_view pattern, std::string_view text);
+
+// ContainsText(query, RemoveVowelMarks(stored)).
+bool IsSearchMatch(std::string_view query, std::string_view stored);
+
+}  // namespace qalamora

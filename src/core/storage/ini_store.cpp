@@ -1,0 +1,108 @@
+#include "storage/ini_store.h"
+
+#include <sys/stat.h>
+
+#include "storage/atomic_file.h"
+
+namespace qalamora {
+namespace {
+
+struct FileStamp {
+  bool exists = false;
+  long long size = -1, mtimeNs = -1;
+  unsigned long long inode = 0;
+};
+
+FileStamp Stamp(const std::string& fsPath) {
+  struct stat st {};
+  if (::stat(fsPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return {true, static_cast<long long>(st.st_size),
+          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+          static_cast<unsigned long long>(st.st_ino)};
+}
+
+}  // namespace
+
+IniStore& IniStore::Shared() {
+  static IniStore store;
+  return store;
+}
+
+IniStore::Entry& IniStore::load(const std::string& fsPath) {
+  Entry& entry = files_[fsPath];
+  const FileStamp stamp = Stamp(fsPath);
+  if (stamp.exists == entry.exists && stamp.size == entry.size && stamp.mtimeNs == entry.mtimeNs &&
+      stamp.inode == entry.inode)
+    return entry;
+  std::string bytes;
+  if (!stamp.exists || !ReadWholeFile(fsPath, bytes)) bytes.clear();
+  entry.document = IniDocument(std::move(bytes));
+  entry.exists = stamp.exists;
+  entry.size = stamp.size;
+  entry.mtimeNs = stamp.mtimeNs;
+  entry.inode = stamp.inode;
+  return entry;
+}
+
+std::optional<std::string> IniStore::value(std::string_view path, std::string_view section,
+                                           std::string_view key) {
+  std::lock_guard lock(mutex_);
+  return load(ToFsPath(path)).document.value(section, key);
+}
+
+std::vector<std::string> IniStore::keys(std::string_view path, std::string_view section) {
+  std::lock_guard lock(mutex_);
+  return load(ToFsPath(path)).document.keys(section);
+}
+
+std::vector<std::string> IniStore::sections(std::string_view path) {
+  std::lock_guard lock(mutex_);
+  return load(ToFsPath(path)).document.sections();
+}
+
+bool IniStore::commit(const std::string& fsPath, Entry& entry) {
+  if (!WriteFileAtomic(fsPath, entry.document.bytes())) return false;
+  const FileStamp stamp = Stamp(fsPath);
+  entry.exists = stamp.exists;
+  entry.size = stamp.size;
+  entry.mtimeNs = stamp.mtimeNs;
+  entry.inode = stamp.inode;
+  return true;
+}
+
+template <typename Edit>
+bool IniStore::edit(std::string_view path, Edit&& apply) {
+  std::lock_guard lock(mutex_);
+  const std::string fsPath = ToFsPath(path);
+  Entry& entry = load(fsPath);
+  std::string before = entry.document.bytes();
+  if (!apply(entry.document)) return true;  // nothing changed: the file stays as it is
+  if (commit(fsPath, entry)) return true;
+  entry.document = IniDocument(std::move(before));  // the file still holds the old bytes
+  return false;
+}
+
+bool IniStore::write(std::string_view path, std::string_view section, std::string_view key,
+                     std::string_view value) {
+  return edit(path, [&](IniDocument& d) { return d.set(section, key, value); });
+}
+
+bool IniStore::removeKey(std::string_view path, std::string_view section, std::string_view key) {
+  return edit(path, [&](IniDocument& d) { return d.removeKey(section, key); });
+}
+
+bool IniStore::removeSection(std::string_view path, std::string_view section) {
+  return edit(path, [&](IniDocument& d) { return d.removeSection(section); });
+}
+
+bool IniStore::replaceFile(std::string_view path, std::string bytes) {
+  std::lock_guard lock(mutex_);
+  const std::string fsPath = ToFsPath(path);
+  Entry& entry = files_[fsPath];
+  entry.document = IniDocument(std::move(bytes));
+  if (commit(fsPath, entry)) return true;
+  files_.erase(fsPath);  // unknown state: the next access reads the file
+  return false;
+}
+
+}  // namespace qalamora

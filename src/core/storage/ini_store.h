@@ -1,0 +1,53 @@
+#pragma once
+// The process's parsed INI files. A cached copy is trusted only while the file
+// keeps its size, modification time and inode (one stat per access), so files
+// edited by hand are read afresh while thousands of reads cost no parse. Every
+// write goes through here, updates the copy and replaces the file atomically.
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/ini_document.h"
+
+namespace qalamora {
+
+class IniStore {
+ public:
+  static IniStore& Shared();
+
+  // Paths are program paths: "\" and "/" both separate folders.
+  std::optional<std::string> value(std::string_view path, std::string_view section, std::string_view key);
+  std::vector<std::string> keys(std::string_view path, std::string_view section);
+  std::vector<std::string> sections(std::string_view path);
+
+  // False when the file cannot be written (a missing folder, no rights).
+  bool write(std::string_view path, std::string_view section, std::string_view key, std::string_view value);
+  // Removing what is not there succeeds and leaves the file untouched.
+  bool removeKey(std::string_view path, std::string_view section, std::string_view key);
+  bool removeSection(std::string_view path, std::string_view section);
+
+  // Writes a whole new file (used by the data tools for bulk output).
+  bool replaceFile(std::string_view path, std::string bytes);
+
+ private:
+  struct Entry {
+    IniDocument document;
+    long long size = -1, mtimeNs = -1;
+    unsigned long long inode = 0;
+    bool exists = false;
+  };
+  // The up-to-date copy of the file; parses only when the file changed.
+  Entry& load(const std::string& fsPath);
+  template <typename Edit>
+  bool edit(std::string_view path, Edit&& apply);
+  // Writes the entry's document to the file and records the new stamp.
+  bool commit(const std::string& fsPath, Entry& entry);
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> files_;
+};
+
+}  // namespace qalamora

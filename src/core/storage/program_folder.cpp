@@ -1,0 +1,118 @@
+#include "storage/program_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "storage/atomic_file.h"
+#include "storage/cinifile.h"
+
+namespace qalamora {
+namespace {
+
+std::string ReadWith(std::string path, std::string_view section, std::string_view key, std::string_view fallback) {
+  cInifile ini;
+  ini.path = std::move(path);
+  ini.Section = section;
+  ini.Key = key;
+  ini.Default = fallback;
+  return ini.Value();
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    text.replace(pos, from.size(), to);
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder(std::string root) : root_(std::move(root)) {
+  while (root_.size() > 1 && (root_.back() == '/' || root_.back() == '\\')) root_.pop_back();
+}
+
+std::string ProgramFolder::ReadIniValue(std::string_view relative, std::string_view section,
+                                        std::string_view key) const {
+  return ReadWith(Path(relative), section, key, "");
+}
+
+bool ProgramFolder::WriteIniValue(std::string_view relative, std::string_view section, std::string_view key,
+                                  std::string_view value) const {
+  cInifile ini;
+  ini.path = Path(relative);
+  ini.Section = section;
+  ini.Key = key;
+  ini.Value(value);
+  return ini.Success();
+}
+
+std::string ProgramFolder::ReadSetting(std::string_view key) const {
+  return ReadWith(Path(kSettingsFile), "settings", key, "0");
+}
+
+std::string ProgramFolder::ReadExecute(std::string_view key) const {
+  return ReadWith(Path(kSettingsFile), "execute", key, "0");
+}
+
+void ProgramFolder::WriteExecute(std::string_view key, std::string_view value) const {
+  WriteIniValue(kSettingsFile, "execute", key, value);
+}
+
+bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view section, std::string_view key) const {
+  cInifile ini;
+  ini.path = Path(relative);
+  ini.Section = section;
+  std::vector<std::string> names;
+  int count = 0;
+  ini.EnumerateCurrentSection(names, count);
+  for (int i = 1; i <= count; ++i)
+    if (names[i] == key) return true;
+  return false;
+}
+
+std::string ProgramFolder::ReadIni(std::string_view fullPath, std::string_view section, std::string_view key) {
+  return ReadWith(std::string(fullPath), section, key, "0");
+}
+
+std::string ProgramFolder::ReadINILang(std::string_view key, std::string_view section) const {
+  return ReadWith(Path(kTranslationInfoFile), section, key, "");
+}
+
+std::string ProgramFolder::ReadFile(std::string_view key, std::string_view name, std::string_view section) const {
+  std::string entry = ReadWith(Path("/data/translation/" + std::string(name) + ".ini"), section, key, "");
+  if (!entry.empty()) {
+    std::erase(entry, '/');
+    std::erase(entry, '\\');
+    return entry;
+  }
+  std::string fallback = ReadFile_simpan(Path("/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s"));
+  if (!fallback.empty()) return fallback;
+  return std::string(kEntryReadError);
+}
+
+std::string ProgramFolder::ReadFile_simpan(std::string_view fullPath) {
+  std::string text;
+  if (!ReadWholeFile(ToFsPath(fullPath), text)) return "";
+  ReplaceAll(text, "<quran>", "<font color=green>");
+  ReplaceAll(text, "</quran>", "</font>");
+  return text;
+}
+
+std::string ProgramFolder::GetCdPath() const { return ReadWith(Path(kSettingsFile), "config", "cdpath", ""); }
+
+bool ProgramFolder::CdDataAvailable() const {
+  const std::string cd = GetCdPath();
+  return !cd.empty() && FileExists(cd + std::string(kTranslationInfoFile));
+}
+
+bool FileExists(std::string_view fullPath) {
+  const int fd = ::open(ToFsPath(fullPath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return regular;
+}
+
+}  // namespace qalamora

@@ -1,0 +1,33 @@
+#include "storage/temp_page.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "storage/atomic_file.h"
+#include "storage/program_folder.h"
+#include "view/html_view.h"
+#include "yield_hook.h"
+
+namespace qalamora {
+
+bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::string_view name) {
+  YieldToUi();
+  if (name.empty() || content.empty()) return false;
+  const std::string dir = ToFsPath(folder.Path("\\temp"));
+  ::mkdir(dir.c_str(), 0755);  // a reader should never see the error text because the folder was absent
+  std::string page(content);
+  std::erase(page, '\\');
+  // Replaced whole, so a view never reads a half-written page.
+  return WriteFileAtomic(dir + "/" + std::string(name), page, /*durable=*/false);
+}
+
+void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name, HtmlView& view) {
+  if (!WriteTempFile(folder, content, name)) {
+    view.ShowString(std::string(kTempPageError));
+    return;
+  }
+  view.ShowFile(folder.Path("/temp/" + std::string(name)));
+}
+
+}  // namespace qalamora
