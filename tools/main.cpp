@@ -1,0 +1,56 @@
+// qalamora-data: builds and checks the program folder's shipped content, and
+// imports texts and hadith books into it.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data_context.h"
+
+namespace qalamora::data {
+namespace {
+
+// Build steps in order. Each writes shipped content only, never the reader's records.
+const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
+};
+
+// Checks of a built folder.
+const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
+};
+
+int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {
+  bool ok = true;
+  for (const auto& [name, step] : steps) {
+    ctx.log << "qalamora-data: " << name << "\n" << std::flush;
+    if (!step(ctx)) {
+      ctx.err << "qalamora-data: " << name << " failed\n";
+      ok = false;
+    }
+  }
+  return ok ? 0 : 1;
+}
+
+std::string RepositoryPath(const char* relative) {
+  // The tool is run from the build tree; the repository is given by the build.
+  return std::string(QALAMORA_SOURCE_DIR) + "/" + relative;
+}
+
+}  // namespace
+}  // namespace qalamora::data
+
+int main(int argc, char** argv) {
+  using namespace qalamora::data;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() < 2) {
+    std::cerr << "usage: qalamora-data build ROOT | verify ROOT\n";
+    return 1;
+  }
+  std::filesystem::create_directories(args[1]);
+  const DataContext ctx{std::filesystem::absolute(args[1]).lexically_normal().string(),
+                        RepositoryPath("node_modules"), RepositoryPath("tools"), std::cout, std::cerr};
+  if (args[0] == "build") return RunSteps(ctx, kBuildSteps);
+  if (args[0] == "verify") return RunSteps(ctx, kVerifySteps);
+  std::cerr << "qalamora-data: unknown command '" << args[0] << "'\n";
+  return 1;
+}
