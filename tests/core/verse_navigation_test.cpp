@@ -99,7 +99,8 @@ TEST(GoControls, GotoDialog) {
 
 TEST(GoControls, VerseBoxKeys) {
   for (int key : {int{'0'}, int{'5'}, int{'9'}, 8}) EXPECT_TRUE(IsVerseBoxKey(key)) << key;
-  for (int key : {int{'a'}, int{'-'}, int{' '}, 13, int{'/'}, int{':'}}) EXPECT_FALSE(IsVerseBoxKey(key)) << key;
+  for (int key : {int{'a'}, int{'-'}, int{' '}, 13, int{'/'}, int{':'}})
+    EXPECT_FALSE(IsVerseBoxKey(key)) << key;
 }
 
 TEST(VerseStepping, PreviousAndNextVerseStopAtTheSurahEdges) {
