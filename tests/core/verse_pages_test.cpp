@@ -188,6 +188,12 @@ TEST(VersePopupPages, WordVersePageByteForByte) {
           "#FFCCFF'><font color='blue'><u>\xE1\xE1</u></font></span>\xE5</font>" +
           kClosing);
   EXPECT_EQ(WordVerseCaption("255:2"), "255 : al-Baqarah");
+  RecordingView view;
+  QuranSession session;
+  session.currentWord = word;
+  viewVerseX(data.folder, session, "255:2", view);
+  EXPECT_EQ(view.shownFile, data.dir.root() + "/temp/muj3.htm");
+  EXPECT_EQ(data.dir.read("/temp/muj3.htm"), BuildWordVersePage(data.folder, "255:2", word));
   // No word: the verse as it is.
   EXPECT_NE(BuildWordVersePage(data.folder, "255:2", "")
                 .find("<font size=4>" + test::kArabicVerse + "</font>"),

@@ -1,6 +1,7 @@
 #include "quran/verse_popup_pages.h"
 
 #include "quran/page_skeleton.h"
+#include "quran/quran_session.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
@@ -31,9 +32,10 @@ std::string WordVerseCaption(std::string_view reference) {
   return GetBefore(reference, ":") + " : " + GetThisSurah(2, GetAfter(reference, ":"), false);
 }
 
-void viewVerseX(const ProgramFolder& folder, std::string_view reference, std::string_view word,
-                HtmlView& view) {
-  ShowTempPage(folder, BuildWordVersePage(folder, reference, word), kWordVersePageFile, view);
+void viewVerseX(const ProgramFolder& folder, const QuranSession& session,
+                std::string_view reference, HtmlView& view) {
+  ShowTempPage(folder, BuildWordVersePage(folder, reference, session.currentWord),
+               kWordVersePageFile, view);
 }
 
 std::string BuildSearchHitPage(const ProgramFolder& folder, std::string_view key,

@@ -8,6 +8,7 @@ namespace qalamora {
 
 class HtmlView;
 class ProgramFolder;
+struct QuranSession;
 
 inline constexpr std::string_view kWordVersePageFile = "muj3.htm";
 inline constexpr std::string_view kSearchHitPageFile = "muj4.htm";
@@ -18,9 +19,10 @@ std::string BuildWordVersePage(const ProgramFolder& folder, std::string_view ref
                                std::string_view word);
 // The pop-up window's frame caption: verse + " : " + surah name.
 std::string WordVerseCaption(std::string_view reference);
-// viewVerseX: builds the page and shows it as "muj3.htm" in `view`.
-void viewVerseX(const ProgramFolder& folder, std::string_view reference, std::string_view word,
-                HtmlView& view);
+// viewVerseX: the page of `reference` with the session's current word
+// highlighted, shown as "muj3.htm" in `view`.
+void viewVerseX(const ProgramFolder& folder, const QuranSession& session,
+                std::string_view reference, HtmlView& view);
 
 // Verse `key` of `text` with `word` highlighted, in the text's direction.
 std::string BuildSearchHitPage(const ProgramFolder& folder, std::string_view key,
