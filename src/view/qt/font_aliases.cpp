@@ -1,76 +1,51 @@
 #include "view/qt/font_aliases.h"
 
-#include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace qalamora {
 namespace {
 
-struct Face {
-  const char* weight;
-  const char* style;
-  const char* suffix;  // appended to the full name of the installed font
+// An installed font: its family, PostScript stem, and the style words of its
+// regular, bold, italic and bold italic faces.
+struct Installed {
+  const char* family;
+  const char* postscript;
+  const char* styles[4];
 };
 
+constexpr Installed kAmiri{"Amiri", "Amiri", {" Regular", " Bold", " Slanted", " Bold Slanted"}};
+constexpr Installed kLiberationSans{
+    "Liberation Sans", "LiberationSans", {"", " Bold", " Italic", " Bold Italic"}};
+constexpr Installed kLiberationSerif{
+    "Liberation Serif", "LiberationSerif", {"", " Bold", " Italic", " Bold Italic"}};
+constexpr Installed kLiberationMono{
+    "Liberation Mono", "LiberationMono", {"", " Bold", " Italic", " Bold Italic"}};
+constexpr Installed kDejaVuSans{
+    "DejaVu Sans", "DejaVuSans", {"", " Bold", " Oblique", " Bold Oblique"}};
+
 struct Alias {
-  const char* family;      // as the pages name it
-  const char* installed;   // family of the installed font
-  const char* postscript;  // its PostScript name stem
-  Face faces[4];
+  const char* family;  // as the pages name it
+  const Installed& installed;
 };
 
 // Amiri is a Naskh face like the one the Arabic pages were designed for;
-// Liberation is metric-compatible with the Windows core fonts; DejaVu Sans is
-// the wide humanist sans closest to Tahoma and Verdana.
+// Liberation is metric-compatible with the Windows core fonts and comes close
+// to Tahoma's widths, which the narrow panels of the main window need; DejaVu
+// Sans is the wide humanist sans closest to Verdana.
 constexpr Alias kAliases[] = {
-    {"traditional arabic",
-     "Amiri",
-     "Amiri",
-     {{"normal", "normal", " Regular"},
-      {"bold", "normal", " Bold"},
-      {"normal", "italic", " Slanted"},
-      {"bold", "italic", " Bold Slanted"}}},
-    {"Arial",
-     "Liberation Sans",
-     "LiberationSans",
-     {{"normal", "normal", ""},
-      {"bold", "normal", " Bold"},
-      {"normal", "italic", " Italic"},
-      {"bold", "italic", " Bold Italic"}}},
-    {"Tahoma",
-     "DejaVu Sans",
-     "DejaVuSans",
-     {{"normal", "normal", ""},
-      {"bold", "normal", " Bold"},
-      {"normal", "italic", " Oblique"},
-      {"bold", "italic", " Bold Oblique"}}},
-    {"Verdana",
-     "DejaVu Sans",
-     "DejaVuSans",
-     {{"normal", "normal", ""},
-      {"bold", "normal", " Bold"},
-      {"normal", "italic", " Oblique"},
-      {"bold", "italic", " Bold Oblique"}}},
-    {"Times New Roman",
-     "Liberation Serif",
-     "LiberationSerif",
-     {{"normal", "normal", ""},
-      {"bold", "normal", " Bold"},
-      {"normal", "italic", " Italic"},
-      {"bold", "italic", " Bold Italic"}}},
-    {"Courier New",
-     "Liberation Mono",
-     "LiberationMono",
-     {{"normal", "normal", ""},
-      {"bold", "normal", " Bold"},
-      {"normal", "italic", " Italic"},
-      {"bold", "italic", " Bold Italic"}}},
+    {"traditional arabic", kAmiri},        {"Arial", kLiberationSans},
+    {"Tahoma", kLiberationSans},           {"Verdana", kDejaVuSans},
+    {"Times New Roman", kLiberationSerif}, {"Courier New", kLiberationMono},
 };
 
-QString PostScriptName(const Alias& alias, const Face& face) {
-  QString style = QString::fromLatin1(face.suffix).remove(QLatin1Char(' '));
-  if (style.isEmpty()) return QString::fromLatin1(alias.postscript);
-  return QString::fromLatin1(alias.postscript) + QLatin1Char('-') + style;
+constexpr const char* kWeights[4] = {"normal", "bold", "normal", "bold"};
+constexpr const char* kStyles[4] = {"normal", "normal", "italic", "italic"};
+
+QString PostScriptName(const Installed& font, int face) {
+  const QString style = QString::fromLatin1(font.styles[face]).remove(QLatin1Char(' '));
+  return QString::fromLatin1(font.postscript) +
+         (style.isEmpty() ? QString() : QLatin1Char('-') + style);
 }
 
 }  // namespace
@@ -78,22 +53,26 @@ QString PostScriptName(const Alias& alias, const Face& face) {
 QString FontAliasStyle() {
   QString css;
   for (const Alias& alias : kAliases) {
-    for (const Face& face : alias.faces) {
-      const QString full = QString::fromLatin1(alias.installed) + QString::fromLatin1(face.suffix);
-      css += QStringLiteral(
-                 "@font-face{font-family:\"%1\";font-weight:%2;font-style:%3;"
-                 "src:local(\"%4\"),local(\"%5\");}\n")
-                 .arg(QString::fromLatin1(alias.family), QString::fromLatin1(face.weight),
-                      QString::fromLatin1(face.style), full, PostScriptName(alias, face));
+    for (int face = 0; face < 4; ++face) {
+      const QString full = QString::fromLatin1(alias.installed.family) +
+                           QString::fromLatin1(alias.installed.styles[face]);
+      css +=
+          QStringLiteral(
+              "@font-face{font-family:\"%1\";font-weight:%2;font-style:%3;"
+              "src:local(\"%4\"),local(\"%5\");}\n")
+              .arg(QString::fromLatin1(alias.family), QString::fromLatin1(kWeights[face]),
+                   QString::fromLatin1(kStyles[face]), full, PostScriptName(alias.installed, face));
     }
   }
   return css;
 }
 
-void InstallWidgetFontSubstitutions() {
+QString WidgetFontFamily(const QString& named) {
+  if (QFontDatabase::hasFamily(named)) return named;
   for (const Alias& alias : kAliases)
-    QFont::insertSubstitution(QString::fromLatin1(alias.family),
-                              QString::fromLatin1(alias.installed));
+    if (named.compare(QLatin1String(alias.family), Qt::CaseInsensitive) == 0)
+      return QString::fromLatin1(alias.installed.family);
+  return named;
 }
 
 }  // namespace qalamora

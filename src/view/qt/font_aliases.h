@@ -8,7 +8,8 @@ namespace qalamora {
 // @font-face rules that make each missing family name resolve to an installed font.
 QString FontAliasStyle();
 
-// The same mapping for Qt widgets ("Tahoma" set on every window).
-void InstallWidgetFontSubstitutions();
+// The same mapping for Qt widgets ("Tahoma" set on every window): the family
+// itself when it is installed, else the font it is mapped to.
+QString WidgetFontFamily(const QString& named);
 
 }  // namespace qalamora

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "text/windows1256.h"
 
@@ -17,15 +18,34 @@ QString Decode(const QByteArray& bytes) {
       Windows1256ToUtf8(std::string_view(bytes.constData(), bytes.size())));
 }
 
-// Inner HTML of the first element carrying the id; the template is our own
-// file, so its header and footer hold no nested element of their own tag.
-QString ElementContent(const QString& html, const QString& id) {
+constexpr auto kOptions =
+    QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
+
+// The first element carrying the id, whole. The template is our own file: its
+// header and footer hold no nested element of their own tag.
+QString Element(const QString& html, const QString& id) {
   const QRegularExpression element(
-      QStringLiteral("<([a-z][a-z0-9]*)\\b[^>]*\\bid\\s*=\\s*[\"']?%1[\"']?[^>]*>(.*?)</\\1\\s*>")
+      QStringLiteral("<([a-z][a-z0-9]*)\\b[^>]*\\bid\\s*=\\s*[\"']?%1[\"']?[^>]*>.*?</\\1\\s*>")
           .arg(id),
-      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  const QRegularExpressionMatch match = element.match(html);
-  return match.hasMatch() ? match.captured(2).trimmed() : QString();
+      kOptions);
+  return element.match(html).captured(0);
+}
+
+QString Head(const QString& html) {
+  static const QRegularExpression head(QStringLiteral("<head\\b[^>]*>(.*?)</head\\s*>"), kOptions);
+  return head.match(html).captured(1);
+}
+
+QString Fill(QString part, const QString& field, const QString& value) {
+  const QRegularExpression element(
+      QStringLiteral(
+          "(<([a-z][a-z0-9]*)\\b[^>]*\\bclass\\s*=\\s*[\"']?%1[\"']?[^>]*>).*?(</\\2\\s*>)")
+          .arg(field),
+      kOptions);
+  return part.replace(element,
+                      QStringLiteral("\\1") +
+                          QString(value).replace(QLatin1Char('\\'), QStringLiteral("\\\\")) +
+                          QStringLiteral("\\3"));
 }
 
 }  // namespace
@@ -34,59 +54,33 @@ PrintTemplate ReadPrintTemplate(const QString& fsPath) {
   QFile file(fsPath);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QString html = Decode(file.readAll());
-  return {ElementContent(html, QStringLiteral("header")),
-          ElementContent(html, QStringLiteral("footer"))};
+  PrintTemplate parts{Head(html), Element(html, QStringLiteral("header")),
+                      Element(html, QStringLiteral("footer"))};
+  if (parts.empty()) return {};
+  return parts;
 }
 
-QString FillPrintCodes(const QString& part, const PrintFacts& facts) {
-  QString out;
-  out.reserve(part.size());
+QString FillPrintFields(const QString& part, const PrintFacts& facts) {
   const QLocale locale;
-  for (qsizetype i = 0; i < part.size(); ++i) {
-    const QChar c = part[i];
-    if (c != QLatin1Char('&') || i + 1 >= part.size()) {
-      out += c;
-      continue;
-    }
-    const QChar code = part[i + 1];
-    // "&deg;" and the like are entities, not codes.
-    const bool entity =
-        i + 2 < part.size() && (part[i + 2].isLetterOrNumber() || part[i + 2] == u'#');
-    QString value;
-    bool known = !entity || code == QLatin1Char('&');
-    switch (code.unicode()) {
-      case 'w':
-        value = facts.title.toHtmlEscaped();
-        break;
-      case 'u':
-        value = facts.url.toHtmlEscaped();
-        break;
-      case 'd':
-        value = locale.toString(facts.when.date(), QLocale::ShortFormat);
-        break;
-      case 't':
-        value = locale.toString(facts.when.time(), QLocale::ShortFormat);
-        break;
-      case 'p':
-        value = QString::number(facts.page);
-        break;
-      case 'P':
-        value = QString::number(facts.pages);
-        break;
-      case '&':
-        value = QStringLiteral("&amp;");
-        break;
-      default:
-        known = false;
-    }
-    if (!known) {
-      out += c;
-      continue;
-    }
-    out += value;
-    ++i;
-  }
-  return out;
+  QString out = Fill(part, QStringLiteral("title"), facts.title.toHtmlEscaped());
+  out = Fill(out, QStringLiteral("url"), facts.url.toHtmlEscaped());
+  out = Fill(out, QStringLiteral("date"), locale.toString(facts.when.date(), QLocale::ShortFormat));
+  out = Fill(out, QStringLiteral("pageNumber"), QString::number(facts.page));
+  return Fill(out, QStringLiteral("totalPages"), QString::number(facts.pages));
+}
+
+QString BandsDocument(const PrintTemplate& parts, const QStringList& bands, double widthPx) {
+  // The copies keep their ids: the template's id rules style every one of them.
+  QString body;
+  for (const QString& band : bands)
+    body += QStringLiteral("<div class=\"qalamora-band\">") + band + QStringLiteral("</div>");
+  return QStringLiteral("<html><head>") + parts.head +
+         QStringLiteral(
+             "<style>html,body{margin:0;padding:0}body{width:%1px}"
+             ".qalamora-band{break-after:page;overflow:hidden}"
+             ".qalamora-band::after{content:'';display:block;clear:both}</style></head><body>")
+             .arg(widthPx) +
+         body + QStringLiteral("</body></html>");
 }
 
 }  // namespace qalamora

@@ -1,21 +1,23 @@
 #pragma once
 // The print template: the header and footer printed around every page.
 //
-// The template is an HTML file; the content of its element with id "header"
-// and of its element with id "footer" are drawn above and below each page.
-// Inside them the print codes stand for the page being printed: &w the page
-// title, &u its address, &d the date, &t the time, &p the page number, &P the
-// number of pages, && an ampersand.
+// The template is an HTML file. Its element with id "header" is printed above
+// the page and its element with id "footer" below, styled by the template's
+// own head. Inside them, elements are filled by their class on every page:
+// "title" the title of the printed page, "url" its address, "date" the date
+// of printing, "pageNumber" the page's number and "totalPages" the count.
 #include <QDateTime>
 #include <QString>
 
 namespace qalamora {
 
 struct PrintTemplate {
-  QString header, footer;
+  QString head;            // the template's head content (its style)
+  QString header, footer;  // the two elements, whole
+  bool empty() const { return header.isEmpty() && footer.isEmpty(); }
 };
 
-// Both parts empty when the file is missing or has neither element.
+// Empty when the file is missing or has neither element.
 PrintTemplate ReadPrintTemplate(const QString& fsPath);
 
 struct PrintFacts {
@@ -24,7 +26,11 @@ struct PrintFacts {
   int page = 0, pages = 0;
 };
 
-// The part with its print codes replaced.
-QString FillPrintCodes(const QString& part, const PrintFacts& facts);
+// The element with its fields filled for one page.
+QString FillPrintFields(const QString& part, const PrintFacts& facts);
+
+// A page of bands, one after the other, each `widthPx` wide and forced onto a
+// sheet of its own when printed.
+QString BandsDocument(const PrintTemplate& parts, const QStringList& bands, double widthPx);
 
 }  // namespace qalamora

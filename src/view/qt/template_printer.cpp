@@ -1,13 +1,14 @@
 #include "view/qt/template_printer.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <QTextDocument>
 #include <QWebEnginePage>
 #include <algorithm>
+#include <cmath>
+
+#include "view/qt/view_profile.h"
 
 namespace qalamora {
 namespace {
@@ -16,23 +17,30 @@ namespace {
 constexpr int kSheetDpi = 300;
 // Space between the page body and the header or footer, in points.
 constexpr double kGapPoints = 6;
-
-struct Part {
-  QTextDocument document;
-  Part(const QString& html, QPrinter& printer, double widthPixels) {
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setDocumentMargin(0);
-    document.setHtml(html);
-    document.setTextWidth(widthPixels);
-  }
-  double height() const { return document.isEmpty() ? 0 : document.size().height(); }
-};
-
-double PixelsToPoints(double pixels, const QPrinter& printer) {
-  return pixels * 72.0 / printer.resolution();
-}
+constexpr double kPointsPerCssPixel = 0.75;
 
 }  // namespace
+
+// A PDF the engine produced, loaded for drawing.
+struct TemplatePrinter::Pdf {
+  QTemporaryFile file;
+  QPdfDocument document;
+
+  bool load(const QByteArray& bytes) {
+    return !bytes.isEmpty() && file.open() && file.write(bytes) == bytes.size() && file.flush() &&
+           document.load(file.fileName()) == QPdfDocument::Error::None && document.pageCount() > 0;
+  }
+  // On white: the engine leaves the margins transparent, and scaling a
+  // transparent edge would draw a grey hairline round the page.
+  QImage sheet(int index, int dpi) {
+    const QImage rendered =
+        document.render(index, (document.pagePointSize(index) * dpi / 72.0).toSize());
+    QImage opaque(rendered.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, rendered);
+    return opaque;
+  }
+};
 
 TemplatePrinter::TemplatePrinter(QWebEnginePage* page, std::unique_ptr<QPrinter> printer,
                                  PrintTemplate parts)
@@ -40,68 +48,127 @@ TemplatePrinter::TemplatePrinter(QWebEnginePage* page, std::unique_ptr<QPrinter>
 
 TemplatePrinter::~TemplatePrinter() = default;
 
+double TemplatePrinter::paintWidthPoints() const { return paintPoints_.width(); }
+
 void TemplatePrinter::start() {
   if (!page_) return finish(false);
   busy_ = true;
   facts_.title = page_->title();
   facts_.url = page_->url().toString(QUrl::PreferLocalFile);
   facts_.when = QDateTime::currentDateTime();
+  // Taken before painting, which sets the margins aside.
+  layout_ = printer_->pageLayout();
+  paintPoints_ = layout_.paintRect(QPageLayout::Point);
   printer_->setFullPage(true);
+  if (parts_.empty()) return printBody();
+  bandPage_ = new QWebEnginePage(ViewProfile(), this);
+  measureBands();
+}
 
-  // The header and footer take as much room as their text at the widest page number.
-  const QPageLayout layout = printer_->pageLayout();
-  const double width = layout.paintRectPixels(printer_->resolution()).width();
-  PrintFacts widest = facts_;
-  widest.page = widest.pages = 9999;
-  const Part header(FillPrintCodes(parts_.header, widest), *printer_, width);
-  const Part footer(FillPrintCodes(parts_.footer, widest), *printer_, width);
-  headerPoints_ = header.height() > 0 ? PixelsToPoints(header.height(), *printer_) + kGapPoints : 0;
-  footerPoints_ = footer.height() > 0 ? PixelsToPoints(footer.height(), *printer_) + kGapPoints : 0;
+QStringList TemplatePrinter::bandsOf(int page, int pages) const {
+  PrintFacts facts = facts_;
+  facts.page = page;
+  facts.pages = pages;
+  return {FillPrintFields(parts_.header, facts), FillPrintFields(parts_.footer, facts)};
+}
 
+void TemplatePrinter::loadBands(const QString& html, void (TemplatePrinter::*next)()) {
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection =
+      connect(bandPage_, &QWebEnginePage::loadFinished, this, [this, connection, next](bool ok) {
+        disconnect(*connection);
+        if (!ok) return finish(false);
+        (this->*next)();
+      });
+  bandPage_->setHtml(html, QUrl::fromLocalFile(QStringLiteral("/")));
+}
+
+void TemplatePrinter::measureBands() {
+  // Measured with the widest numbers they will hold.
+  loadBands(BandsDocument(parts_, bandsOf(9999, 9999), paintWidthPoints() / kPointsPerCssPixel),
+            &TemplatePrinter::readBandHeights);
+}
+
+void TemplatePrinter::readBandHeights() {
+  bandPage_->runJavaScript(QStringLiteral("[...document.querySelectorAll('.qalamora-band')].map(b=>"
+                                          "b.getBoundingClientRect().height)"),
+                           [self = QPointer<TemplatePrinter>(this)](const QVariant& heights) {
+                             if (!self) return;
+                             const QVariantList list = heights.toList();
+                             if (list.size() != 2) return self->finish(false);
+                             const auto points = [](const QVariant& px) {
+                               return std::ceil(px.toDouble()) * kPointsPerCssPixel;
+                             };
+                             self->headerPoints_ = points(list[0]);
+                             self->footerPoints_ = points(list[1]);
+                             self->printBody();
+                           });
+}
+
+void TemplatePrinter::printBody() {
+  if (!page_) return finish(false);
+  const QPageLayout& layout = layout_;
   const QMarginsF margins = layout.margins(QPageLayout::Point);
-  const QPageLayout body(layout.pageSize(), layout.orientation(),
-                         QMarginsF(margins.left(), margins.top() + headerPoints_, margins.right(),
-                                   margins.bottom() + footerPoints_),
-                         QPageLayout::Point, QMarginsF());
+  const double top = headerPoints_ > 0 ? headerPoints_ + kGapPoints : 0;
+  const double bottom = footerPoints_ > 0 ? footerPoints_ + kGapPoints : 0;
+  const QPageLayout body(
+      layout.pageSize(), layout.orientation(),
+      QMarginsF(margins.left(), margins.top() + top, margins.right(), margins.bottom() + bottom),
+      QPageLayout::Point, QMarginsF());
   page_->printToPdf(
       [self = QPointer<TemplatePrinter>(this)](const QByteArray& pdf) {
-        if (self) self->drawSheets(pdf);
+        if (!self) return;
+        self->body_ = std::make_unique<Pdf>();
+        if (!self->body_->load(pdf)) return self->finish(false);
+        if (self->parts_.empty()) return self->drawSheets();
+        QStringList bands;
+        const int pages = self->body_->document.pageCount();
+        for (int page = 1; page <= pages; ++page) bands << self->bandsOf(page, pages);
+        self->loadBands(
+            BandsDocument(self->parts_, bands, self->paintWidthPoints() / kPointsPerCssPixel),
+            &TemplatePrinter::printBands);
       },
       body);
 }
 
-void TemplatePrinter::drawSheets(const QByteArray& pdf) {
-  if (pdf.isEmpty()) return finish(false);
-  QTemporaryFile file;
-  if (!file.open() || file.write(pdf) != pdf.size() || !file.flush()) return finish(false);
-  QPdfDocument document;
-  if (document.load(file.fileName()) != QPdfDocument::Error::None || document.pageCount() < 1)
-    return finish(false);
+void TemplatePrinter::printBands() {
+  // One band to a sheet exactly as wide as the printed area.
+  const double height = std::max(headerPoints_, footerPoints_) + 2;
+  const QPageLayout sheets(QPageSize(QSizeF(paintWidthPoints(), height), QPageSize::Point),
+                           QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF());
+  bandPage_->printToPdf(
+      [self = QPointer<TemplatePrinter>(this)](const QByteArray& pdf) {
+        if (!self) return;
+        self->bands_ = std::make_unique<Pdf>();
+        if (!self->bands_->load(pdf)) return self->finish(false);
+        self->drawSheets();
+      },
+      sheets);
+}
 
+void TemplatePrinter::drawSheets() {
   QPainter painter;
   if (!painter.begin(printer_.get())) return finish(false);
   const int resolution = printer_->resolution();
-  const QRectF sheet = printer_->paperRect(QPrinter::DevicePixel);
-  const QRectF paintable = printer_->pageLayout().paintRectPixels(resolution);
+  const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
   const int dpi = std::min(kSheetDpi, resolution);
-  facts_.pages = document.pageCount();
-  for (int index = 0; index < document.pageCount(); ++index) {
+  const double pixelsPerPoint = resolution / 72.0;
+  const QRectF paintable(paintPoints_.topLeft() * pixelsPerPoint,
+                         paintPoints_.size() * pixelsPerPoint);
+  // A band's picture holds the band at its top; only that part is drawn.
+  const auto drawBand = [&](int index, double top, double points) {
+    if (!bands_ || index >= bands_->document.pageCount() || points <= 0) return;
+    const QImage band = bands_->sheet(index, dpi);
+    const QRectF source(0, 0, band.width(), points * dpi / 72.0);
+    painter.drawImage(QRectF(paintable.left(), top, paintable.width(), points * pixelsPerPoint),
+                      band, source);
+  };
+  const int pages = body_->document.pageCount();
+  for (int index = 0; index < pages; ++index) {
     if (index > 0) printer_->newPage();
-    const QSizeF points = document.pagePointSize(index);
-    const QImage picture = document.render(index, (points * dpi / 72.0).toSize());
-    painter.drawImage(QRectF(sheet.topLeft(), QSizeF(sheet.width(), sheet.height())), picture);
-
-    facts_.page = index + 1;
-    Part header(FillPrintCodes(parts_.header, facts_), *printer_, paintable.width());
-    Part footer(FillPrintCodes(parts_.footer, facts_), *printer_, paintable.width());
-    painter.save();
-    painter.translate(paintable.topLeft());
-    header.document.drawContents(&painter);
-    painter.restore();
-    painter.save();
-    painter.translate(paintable.left(), paintable.bottom() - footer.height());
-    footer.document.drawContents(&painter);
-    painter.restore();
+    painter.drawImage(paper, body_->sheet(index, dpi));
+    drawBand(2 * index, paintable.top(), headerPoints_);
+    drawBand(2 * index + 1, paintable.bottom() - footerPoints_ * pixelsPerPoint, footerPoints_);
   }
   finish(painter.end());
 }

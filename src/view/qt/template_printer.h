@@ -1,16 +1,22 @@
 #pragma once
-// Prints a page with the template's header and footer on every sheet. The
-// engine lays the page out as PDF, leaving room at top and bottom; each sheet
-// is then drawn on the printer (or PDF file) with the header and footer filled
-// in for its page number. The engine works asynchronously: finished() tells
-// the outcome.
+// Prints a page with the template's header and footer on every sheet.
+//
+// The engine does all the layout: the header and footer are measured in a
+// hidden page, the page itself is laid out as PDF with room left for them,
+// then the header and footer of every page number are laid out as PDF too.
+// Each sheet is drawn on the printer (or PDF file) from those pieces. All of
+// it is asynchronous: finished() tells the outcome.
 #include <QObject>
+#include <QPageLayout>
 #include <QPointer>
+#include <QRectF>
 #include <memory>
 
 #include "view/qt/print_template.h"
 
+class QPdfDocument;
 class QPrinter;
+class QTemporaryFile;
 class QWebEnginePage;
 
 namespace qalamora {
@@ -29,14 +35,29 @@ class TemplatePrinter : public QObject {
   void finished(bool success);
 
  private:
-  void drawSheets(const QByteArray& pdf);
+  struct Pdf;
+
+  void measureBands();
+  void readBandHeights();
+  void printBody();
+  void printBands();
+  void drawSheets();
   void finish(bool success);
+  // Loads markup into the hidden page, then runs `next`.
+  void loadBands(const QString& html, void (TemplatePrinter::*next)());
+  // The header and the footer of one page.
+  QStringList bandsOf(int page, int pages) const;
+  double paintWidthPoints() const;
 
   QPointer<QWebEnginePage> page_;
   std::unique_ptr<QPrinter> printer_;
   PrintTemplate parts_;
   PrintFacts facts_;
+  QPageLayout layout_;
+  QRectF paintPoints_;  // the printable area of the paper, in points
+  QWebEnginePage* bandPage_ = nullptr;
   double headerPoints_ = 0, footerPoints_ = 0;
+  std::unique_ptr<Pdf> body_, bands_;
   bool busy_ = false;
 };
 

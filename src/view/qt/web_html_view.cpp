@@ -101,6 +101,7 @@ bool WebHtmlView::PrintWithTemplate(const std::string& templatePath) {
   if (printer_ && printer_->busy()) return false;
   auto target = std::make_unique<QPrinter>(QPrinter::HighResolution);
   target->setDocName(title());
+  target->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   if (!choosePrinter || !choosePrinter(*target)) return false;
   printer_ = std::make_unique<TemplatePrinter>(page_, std::move(target),
                                                ReadPrintTemplate(FsString(templatePath)));

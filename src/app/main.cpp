@@ -1,0 +1,45 @@
+// qalamora: the desktop program. Its program folder is the folder that holds
+// the executable.
+#include <QApplication>
+#include <filesystem>
+
+#include "screenshot.h"
+#include "storage/program_folder.h"
+#include "ui/event_yield.h"
+#include "ui/frm_quran.h"
+#include "ui/qt_prompter.h"
+#include "ui/view_factory.h"
+#include "view/qt/web_engine_start.h"
+#include "view/qt/web_html_view.h"
+
+namespace {
+
+std::string OwnFolder(const char* argv0) {
+  std::error_code error;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0);
+  return self.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qalamora::PrepareWebEngine();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Qalamora"));
+  qalamora::InstallEventYield();
+
+  const qalamora::ProgramFolder folder(OwnFolder(argv[0]));
+  qalamora::QtPrompter prompter;
+  qalamora::frmQuran window(folder, prompter, qalamora::WebViewFactory(folder));
+  window.Start();
+  // "--screenshot FILE": the run script's picture of the start-up verse.
+  const QStringList args = QApplication::arguments();
+  if (const qsizetype at = args.indexOf(QStringLiteral("--screenshot"));
+      at > 0 && at + 1 < args.size())
+    qalamora::ScreenshotWhenShown(window, dynamic_cast<qalamora::WebHtmlView*>(window.verseView()),
+                                  args[at + 1]);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,312 @@
+// The HTML view on the real engine, offscreen: link commands, charsets, copy,
+// reloads of rewritten pages, large strings, font aliases and printing.
+#include "view/qt/web_html_view.h"
+
+#include <QClipboard>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+
+#include "support/temp_folder.h"
+#include "support/ui_test_main.h"
+
+using qalamora::WebHtmlView;
+using qalamora::test::TempFolder;
+
+namespace {
+
+// "بسم الله" in Windows-1256 and in UTF-8.
+const std::string kArabic1256 = "\xC8\xD3\xE3 \xC7\xE1\xE1\xE5";
+const QString kArabic =
+    QString::fromUtf8("\xD8\xA8\xD8\xB3\xD9\x85 \xD8\xA7\xD9\x84\xD9\x84\xD9\x87");
+
+QVariant RunJs(WebHtmlView& view, const QString& script) {
+  QVariant result;
+  bool done = false;
+  view.page()->runJavaScript(script, [&](const QVariant& v) {
+    result = v;
+    done = true;
+  });
+  if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("<no answer>");
+  return result;
+}
+
+bool WaitLoaded(QSignalSpy& loads) {
+  return QTest::qWaitFor(
+      [&] {
+        for (const auto& args : loads)
+          if (args.at(0).toBool()) return true;
+        return false;
+      },
+      20000);
+}
+
+}  // namespace
+
+class WebHtmlViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Shows a file and waits until it is loaded.
+  bool showFile(WebHtmlView& view, const TempFolder& folder, const std::string& relative) {
+    QSignalSpy loads(&view, &QWebEngineView::loadFinished);
+    view.ShowFile(folder.root() + relative);
+    return WaitLoaded(loads);
+  }
+  bool showString(WebHtmlView& view, const std::string& html) {
+    QSignalSpy loads(&view, &QWebEngineView::loadFinished);
+    view.ShowString(html);
+    return WaitLoaded(loads);
+  }
+
+ private slots:
+  void clickedCommandLinkRunsAndDoesNotNavigate() {
+    TempFolder folder;
+    folder.write(
+        "/temp/wow1.htm",
+        "<html><body style='margin:0'><a id=l href=?2_255 style='display:block;width:200px;"
+        "height:50px'>verse</a><script>window.marker = 7;</script></body></html>");
+    WebHtmlView view;
+    view.resize(400, 300);
+    view.show();
+    std::vector<std::string> reported;
+    view.BeforeNavigate = [&](const std::string& url, bool& cancel) {
+      reported.push_back(url);
+      if (url.find('?') != std::string::npos) cancel = true;
+    };
+    QVERIFY(showFile(view, folder, "\\temp\\wow1.htm"));
+    const QUrl shown = view.url();
+
+    QSignalSpy finishes(&view, &QWebEngineView::loadFinished);
+    QWidget* input = view.focusProxy();
+    QVERIFY(input);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.empty(), 10000);
+
+    QCOMPARE(reported.size(), size_t{1});
+    const std::string& url = reported.front();
+    QCOMPARE(url.substr(url.find('?') + 1), std::string("2_255"));
+    QVERIFY(url.find("wow1.htm?") != std::string::npos);
+    QTest::qWait(300);
+    QCOMPARE(view.url(), shown);
+    QCOMPARE(RunJs(view, QStringLiteral("window.marker")).toInt(), 7);  // the page was not left
+    // A cancelled navigation still reports a failed load, never a finished one.
+    for (const auto& args : finishes) QCOMPARE(args.at(0).toBool(), false);
+  }
+
+  void commandLinkOfAShownString() {
+    WebHtmlView view;
+    view.resize(400, 300);
+    view.show();
+    std::vector<std::string> reported;
+    view.BeforeNavigate = [&](const std::string& url, bool&) { reported.push_back(url); };
+    QVERIFY(showString(view,
+                       "<html><body style='margin:0'><a href=?34:yaasin style='display:block;"
+                       "width:200px;height:50px'>x</a></body></html>"));
+    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!reported.empty(), 10000);
+    // Only the reader's click is reported, not the program's own loading of the string.
+    QCOMPARE(reported.size(), size_t{1});
+    QCOMPARE(reported[0].substr(reported[0].find('?') + 1), std::string("34:yaasin"));
+  }
+
+  void commandOfAWindows1256PageArrivesAsItsBytes() {
+    TempFolder folder;
+    folder.write("/temp/muj1.htm",
+                 "<html><META content='text/html; charset=windows-1256' http-equiv=Content-Type>"
+                 "<body style='margin:0'><a href='?" +
+                     kArabic1256 +
+                     "' style='display:block;width:200px;height:50px'>w</a></body></html>");
+    WebHtmlView view;
+    view.resize(400, 300);
+    view.show();
+    std::string command;
+    view.BeforeNavigate = [&](const std::string& url, bool&) {
+      command = url.substr(url.find('?') + 1);
+    };
+    QVERIFY(showFile(view, folder, "/temp/muj1.htm"));
+    QTest::mouseClick(view.focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTRY_VERIFY_WITH_TIMEOUT(!command.empty(), 10000);
+    QCOMPARE(command, kArabic1256);
+  }
+
+  void declaredCharsetIsHonoured_data() {
+    QTest::addColumn<QByteArray>("page");
+    const QByteArray arabic1256 = QByteArray::fromStdString(kArabic1256);
+    QTest::newRow("windows-1256 declared")
+        << ("<HTML><META content='text/html; charset=windows-1256' "
+            "http-equiv=Content-Type><head><title>t"
+            "</title></head><BODY dir='rtl'><p id=t>" +
+            arabic1256 + "</p></body></html>");
+    QTest::newRow("utf-8 declared")
+        << ("<HTML><META content='text/html; charset=utf-8' http-equiv=Content-Type><BODY><p "
+            "id=t>" +
+            kArabic.toUtf8() + "</p></body></html>");
+    QTest::newRow("nothing declared reads as windows-1256")
+        << ("<html><body><p id=t>" + arabic1256 + "</p></body></html>");
+  }
+  void declaredCharsetIsHonoured() {
+    QFETCH(QByteArray, page);
+    TempFolder folder;
+    folder.write("/temp/wow2.htm", page.toStdString());
+    WebHtmlView view;
+    QVERIFY(showFile(view, folder, "/temp/wow2.htm"));
+    QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             kArabic);
+    // The same bytes given as a string are read the same way.
+    QVERIFY(showString(view, page.toStdString()));
+    QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             kArabic);
+  }
+
+  void selectAllAndCopyFillTheClipboard() {
+    TempFolder folder;
+    folder.write("/temp/wow1.htm",
+                 "<html><META content='text/html; charset=windows-1256' "
+                 "http-equiv=Content-Type><body>" +
+                     kArabic1256 + "</body></html>");
+    WebHtmlView view;
+    view.show();
+    QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
+    QGuiApplication::clipboard()->clear();
+    view.SelectAll();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        RunJs(view, QStringLiteral("window.getSelection().toString()")).toString().trimmed(),
+        kArabic, 10000);
+    view.Copy();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), kArabic, 10000);
+  }
+
+  void aRewrittenFileShownAgainIsReadAfresh() {
+    TempFolder folder;
+    folder.write("/temp/wow1.htm", "<html><body><p id=t>first</p></body></html>");
+    WebHtmlView view;
+    QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
+    QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("first"));
+    folder.write("/temp/wow1.htm", "<html><body><p id=t>second</p></body></html>");
+    QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
+    QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("second"));
+  }
+
+  void aStringOverTheInlineLimitIsStillShown() {
+    std::string big = "<html><head><title>big page</title></head><body>";
+    while (big.size() < 2'500'000)
+      big += "<p>" + kArabic1256 + " filler text of the large page</p>";
+    big += "<p id=end>end</p></body></html>";
+    WebHtmlView view;
+    QVERIFY(showString(view, big));
+    QCOMPARE(view.title(), QStringLiteral("big page"));
+    QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('end').textContent")).toString(),
+             QStringLiteral("end"));
+  }
+
+  void missingWindowsFontsResolveToInstalledOnes_data() {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("traditional arabic") << "traditional arabic"
+                                        << "Amiri";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("Tahoma") << "Tahoma"
+                            << "DejaVu Sans";
+  }
+  void missingWindowsFontsResolveToInstalledOnes() {
+    QFETCH(QString, named);
+    QFETCH(QString, installed);
+    WebHtmlView view;
+    // Widths of the same Arabic and Latin text; the three fonts differ in all of them.
+    const std::string text = kArabic1256 + " Wide Latin Words 0123";
+    QVERIFY(
+        showString(view,
+                   "<html><META content='text/html; charset=windows-1256' http-equiv=Content-Type>"
+                   "<style>span{white-space:nowrap;display:inline-block}</style><body><span id=a "
+                   "style=\"font-family:" +
+                       named.toStdString() + ";font-size:40px\">" + text +
+                       "</span> <span id=b style=\"font-family:'" + installed.toStdString() +
+                       "';font-size:40px\">" + text +
+                       "</span> <span id=c style=\"font-family:"
+                       "monospace;font-size:40px\">" +
+                       text + "</span></body></html>"));
+    RunJs(view, QStringLiteral("document.fonts.ready.then(()=>0)"));
+    QTest::qWait(200);
+    const auto width = [&](const char* id) {
+      return RunJs(view,
+                   QStringLiteral("document.getElementById('%1').getBoundingClientRect().width")
+                       .arg(QLatin1String(id)))
+          .toDouble();
+    };
+    QCOMPARE(width("a"), width("b"));
+    QVERIFY(width("a") != width("c"));
+  }
+
+  void printsToAPdfFileWithHeaderAndFooter() {
+    TempFolder folder;
+    folder.write(
+        "/data/template.htm",
+        "<html><head><style>#header{border-bottom:1px solid #999;font:8pt Tahoma}"
+        "#footer{border-top:1px solid #999;font:8pt Tahoma}.right{float:right}</style></head><body>"
+        "<div id=\"header\"><span class=\"title\"></span><span "
+        "class=\"right\">Qalamora</span></div>"
+        "<div id=\"footer\">Page <span class=\"pageNumber\"></span> of <span class=\"totalPages\">"
+        "</span> <span class=\"right\"><span class=\"date\"></span></span></div></body></html>");
+    std::string page = "<html><head><title>Printed verse</title></head><body>";
+    for (int i = 0; i < 120; ++i) page += "<p>Line " + std::to_string(i) + "</p>";
+    page += "</body></html>";
+    folder.write("/temp/wow1.htm", page);
+    WebHtmlView view;
+    QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
+
+    const QString pdfPath = QString::fromStdString(folder.fs("/out.pdf"));
+    view.choosePrinter = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdfPath);
+      printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+      return true;
+    };
+    QSignalSpy finished(&view, &WebHtmlView::printFinished);
+    QVERIFY(view.PrintWithTemplate(folder.root() + "\\data\\template.htm"));
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(pdfPath), QPdfDocument::Error::None);
+    QVERIFY(pdf.pageCount() >= 2);
+    // Inside the margins the reader chose, the header band above the body and
+    // the footer band below it carry ink; the margins stay blank.
+    const QSizeF size = pdf.pagePointSize(0);
+    const QImage sheet = pdf.render(0, (size * 2).toSize());
+    const auto inkRows = [&](double fromPoints, double toPoints) {
+      int rows = 0;
+      for (int y = int(fromPoints * 2); y < int(toPoints * 2); ++y)
+        for (int x = 0; x < sheet.width(); ++x)
+          if (qGray(sheet.pixel(x, y)) < 128) {
+            ++rows;
+            break;
+          }
+      return rows;
+    };
+    if (qEnvironmentVariableIsSet("QALAMORA_KEEP_PRINT"))
+      sheet.save(qEnvironmentVariable("QALAMORA_KEEP_PRINT"));
+    const double margin = 20 / 25.4 * 72;
+    QCOMPARE(inkRows(0, margin - 1), 0);
+    QVERIFY(inkRows(margin, margin + 14) > 0);
+    QVERIFY(inkRows(size.height() - margin - 14, size.height() - margin) > 0);
+    QCOMPARE(inkRows(size.height() - margin + 1, size.height()), 0);
+  }
+
+  void cancellingThePrinterChoicePrintsNothing() {
+    WebHtmlView view;
+    QVERIFY(showString(view, "<html><body>x</body></html>"));
+    view.choosePrinter = [](QPrinter&) { return false; };
+    QSignalSpy finished(&view, &WebHtmlView::printFinished);
+    QVERIFY(!view.PrintWithTemplate("/nowhere/template.htm"));
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 0);
+  }
+};
+
+QALAMORA_UI_TEST_MAIN(WebHtmlViewTest)
+#include "web_html_view_test.moc"
