@@ -206,30 +206,36 @@ class WebHtmlViewTest : public QObject {
   void missingWindowsFontsResolveToInstalledOnes_data() {
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("traditional arabic") << "traditional arabic"
-                                        << "Amiri";
+    QTest::addColumn<QByteArray>("text");
+    // Latin text for the Latin fonts: their Arabic comes from the system's
+    // fallback, which is not what is being mapped.
+    const QByteArray latin = "Wide Latin Words 0123";
+    QTest::newRow("traditional arabic")
+        << "traditional arabic"
+        << "Amiri" << QByteArray::fromStdString(kArabic1256) + " " + latin;
     QTest::newRow("Arial") << "Arial"
-                           << "Liberation Sans";
+                           << "Liberation Sans" << latin;
     QTest::newRow("Tahoma") << "Tahoma"
-                            << "DejaVu Sans";
+                            << "Liberation Sans" << latin;
+    QTest::newRow("Verdana") << "Verdana"
+                             << "DejaVu Sans" << latin;
   }
   void missingWindowsFontsResolveToInstalledOnes() {
     QFETCH(QString, named);
     QFETCH(QString, installed);
+    QFETCH(QByteArray, text);
     WebHtmlView view;
-    // Widths of the same Arabic and Latin text; the three fonts differ in all of them.
-    const std::string text = kArabic1256 + " Wide Latin Words 0123";
     QVERIFY(
         showString(view,
                    "<html><META content='text/html; charset=windows-1256' http-equiv=Content-Type>"
                    "<style>span{white-space:nowrap;display:inline-block}</style><body><span id=a "
                    "style=\"font-family:" +
-                       named.toStdString() + ";font-size:40px\">" + text +
+                       named.toStdString() + ";font-size:40px\">" + text.toStdString() +
                        "</span> <span id=b style=\"font-family:'" + installed.toStdString() +
-                       "';font-size:40px\">" + text +
+                       "';font-size:40px\">" + text.toStdString() +
                        "</span> <span id=c style=\"font-family:"
                        "monospace;font-size:40px\">" +
-                       text + "</span></body></html>"));
+                       text.toStdString() + "</span></body></html>"));
     RunJs(view, QStringLiteral("document.fonts.ready.then(()=>0)"));
     QTest::qWait(200);
     const auto width = [&](const char* id) {

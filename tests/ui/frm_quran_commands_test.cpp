@@ -1,0 +1,374 @@
+// The main window's commands beyond navigation: the exit dialog, the verse
+// view's links, copy, print and map, the menus, and the windows it opens.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include "support/reader_window.h"
+#include "support/ui_test_main.h"
+#include "ui/frm_about.h"
+#include "ui/frm_exit.h"
+#include "ui/frm_in_action.h"
+#include "ui/frm_quran_single.h"
+#include "ui/tab_frame.h"
+
+using namespace qalamora;
+using test::ReaderWindow;
+
+class FrmQuranCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void quittingOnTheSavedVerseAsksNothing() {
+    ReaderWindow r("2_255");
+    r.window->show();
+    const std::string before = r.reader.settings();
+    r.window->mnQuit->trigger();
+    QVERIFY(r.driver.opened.isEmpty());
+    QVERIFY(!r.window->isVisible());
+    QCOMPARE(r.reader.settings(), before);
+  }
+
+  void exitDialog_data() {
+    QTest::addColumn<int>("option");  // 1 to 3; 0 = the Cancel button
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("save verse and exit") << 1 << true << true;
+    QTest::newRow("exit without saving") << 2 << true << false;
+    QTest::newRow("cancel quitting") << 3 << false << false;
+    QTest::newRow("cancel button") << 0 << false << false;
+  }
+  void exitDialog() {
+    QFETCH(int, option);
+    QFETCH(bool, ends);
+    QFETCH(bool, saves);
+    ReaderWindow r("1_1", {{"navjuz", "0"}}, {{"tran", "t7"}, {"cabhead", "Book 2"}});
+    r.window->show();
+    QVERIFY(r.window->QuickRecall("255:2"));
+    r.window->mnJuzDir->trigger();
+    const std::string before = r.reader.settings();
+    QString firstCaption;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& exit = static_cast<frmExit&>(d);
+      firstCaption = exit.Option1->text();
+      if (option == 0) {
+        exit.Command2->click();
+      } else {
+        (option == 1 ? exit.Option1 : option == 2 ? exit.Option2 : exit.Option3)->setChecked(true);
+        exit.Command1->click();
+      }
+      return exit.result();
+    });
+    r.window->close();
+
+    QCOMPARE(r.driver.opened, QStringList{"frmExit"});
+    QCOMPARE(firstCaption, QString("Save verse Surah al-Baqarah 255:2 and Exit"));
+    QCOMPARE(r.window->isVisible(), !ends);
+    if (saves) {
+      QCOMPARE(r.reader.setting("execute", "verse"), std::string("2_255"));
+      QCOMPARE(r.reader.setting("config", "navjuz"), std::string("1"));
+      QCOMPARE(r.reader.setting("execute", "tran"), std::string("t7"));
+      QCOMPARE(r.reader.setting("execute", "cabhead"), std::string("Book 2"));
+    } else {
+      QCOMPARE(r.reader.settings(), before);
+    }
+  }
+
+  void exitDialogTexts() {
+    frmExit dialog("2_255");
+    QCOMPARE(dialog.windowTitle(), QString("SmartExit Program"));
+    QCOMPARE(dialog.Label1->text(), QString("This SmartExit help you to preserve your last verse. "
+                                            "Select an option below and click OK when "
+                                            "you finished. Thank you for using this software."));
+    QCOMPARE(dialog.Label2->text(),
+             QString("The program will automatically load this verse when open next time."));
+    QCOMPARE(dialog.Option2->text(), QString("Do &not save my current verse and Exit."));
+    QCOMPARE(dialog.Option3->text(), QString("&Cancel quitting this program."));
+    QCOMPARE(dialog.Command2->text(), QString("&Cancel"));
+  }
+
+  void verseLinkOpensTheSingleVerseWindow() {
+    ReaderWindow r("1_1");
+    QString caption;
+    std::vector<std::string> shown;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& single = static_cast<frmQuranSingle&>(d);
+      caption = single.Frame1->title();
+      shown = static_cast<test::FakeHtmlView*>(single.view())->files;
+      return int(QDialog::Accepted);
+    });
+    QVERIFY(r.verseView->Click("file://" + r.reader.dir.root() + "/temp/wow1.htm?2_255"));
+    QCOMPARE(r.driver.opened, QStringList{"frmQuranSingle"});
+    QCOMPARE(caption, QString("Ayat 255 Surah al-Baqarah with Arabic"));
+    QCOMPARE(shown, std::vector<std::string>{r.reader.dir.root() + "/temp/wow2.htm"});
+    QVERIFY(r.reader.dir.read("/temp/wow2.htm").find("\xC7\xE1\xE1\xE5") != std::string::npos);
+    QCOMPARE(r.key(), std::string("1_1"));  // the main verse stays
+
+    // A link that names no verse is cancelled and opens nothing; other
+    // addresses are left to the view.
+    QVERIFY(r.verseView->Click("file:///x/wow1.htm?2_999"));
+    QVERIFY(!r.verseView->Click("file:///x/other.htm"));
+    QCOMPARE(r.driver.opened.size(), 1);
+  }
+
+  void singleVerseWindowShowsTheChosenText() {
+    ReaderWindow r("2_255");
+    QString caption;
+    std::string page;
+    int offered = 0;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& single = static_cast<frmQuranSingle&>(d);
+      offered = single.Combo1->count();
+      single.Combo1->setCurrentText("English");
+      single.Command1->click();
+      caption = single.Frame1->title();
+      page = r.reader.dir.read("/temp/wow2.htm");
+      return int(QDialog::Accepted);
+    });
+    r.window->mnQuranSingle->trigger();
+    QCOMPARE(offered, 3);
+    QCOMPARE(caption, QString("Ayat 255 Surah al-Baqarah with English"));
+    QVERIFY(page.find("Allah - there is no deity") != std::string::npos);
+  }
+
+  void surahMapCopyAndPrint() {
+    ReaderWindow r("2_255");
+    r.window->mnShowMap->trigger();
+    QCOMPARE(r.verseView->strings.size(), size_t{1});
+    QVERIFY(r.verseView->strings[0].find("Map Visualizing for Surah al-Baqarah") !=
+            std::string::npos);
+    QVERIFY(r.verseView->strings[0].find(
+                "bgcolor='#E2FCE3' height='80' width='55'><a title='Click to view this "
+                "verse' href=?2_255>255</a>") != std::string::npos);
+
+    r.window->mnCopy->trigger();
+    QCOMPARE(r.verseView->copies, 1);
+    QCOMPARE(r.prompter.texts(), QStringList{"The text has been copied to clipboard."});
+    QCOMPARE(r.prompter.shown[0].title, QString("Copy Text"));
+
+    r.window->Command7->click();
+    QCOMPARE(r.verseView->printTemplates,
+             std::vector<std::string>{r.reader.dir.root() + "\\data\\template.htm"});
+  }
+
+  void menuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    const std::tuple<const char*, const char*, bool> items[] = {
+        {"mnFavorite", "My Favourites", false},
+        {"mnSavedLookup", "Saved Lookup Queries", false},
+        {"mnSAvedResult", "Saved Search Results", false},
+        {"mnSurahDir", "Surah Directory", true},
+        {"mnJuzDir", "Juz Directory", true},
+        {"mnClearHistory", "Clear History", true},
+        {"mnQuit", "Quit", true},
+        {"mnBookmark", "Bookmark", false},
+        {"mngMark", "Software Marking", false},
+        {"mnNotes", "Attach Notes", false},
+        {"mnGroup", "Add to My Folder", false},
+        {"mnLocate", "&Go to Verse...", true},
+        {"mnLookupWiz", "Lookup Editor", false},
+        {"mnFilterSurah", "Filter Surah...", false},
+        {"mnFilterMak", "Filter Makiyyah", false},
+        {"mnFilterMad", "Filter Madaniyyah", false},
+        {"mnmujamArab", "Index of Al-Quran (Kalimora)", false},
+        {"mnSEarchAr", "Search Al-Quran and Tafsirs", false},
+        {"mnSearchTrans", "Search Al-Quran Translations", false},
+        {"mnTracking", "Al-Quran Statistics", false},
+        {"mnShowMap", "Current Surah Map", true},
+        {"mnTranslation", "Select Translations", true},
+        {"mnConfig", "View Formatting...", true},
+        {"mnHadithGoto", "Go to Hadith...", false},
+        {"mnOpenHadith", "Open Hadith...", false},
+        {"mnSunan", "Options", false},
+        {"mnHadithTExtFormat", "View formating...", false},
+        {"mnSearchHadith", "Search Riwana", false},
+        {"mnMergeSearch", "Merge Search", false},
+        {"mnhelp", "Help topics", false},
+        {"mnWeb", "Website...", false},
+        {"mnWelcome", "About", true},
+        {"mnQuranSingle", "View Single", true},
+        {"mnPrint", "Print", true},
+        {"mnCopy", "&Copy", true},
+        {"mnAddGroup", "Assign to Folder...", false},
+        {"mnMarkThis", "Mark as My Favorite", false},
+        {"mnFLink", "Flag for Linkage", false},
+        {"mnLink", "Link with...", false},
+    };
+    for (const auto& [name, caption, enabled] : items)
+      QTest::newRow(name) << name << caption << enabled;
+  }
+  void menuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    ReaderWindow r;
+    const auto* action = r.window->findChild<QAction*>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->isEnabled(), enabled);
+  }
+
+  void toolbarButtons() {
+    ReaderWindow r;
+    const QStringList live = {"BtnTranslation", "BtnAbout", "BtnQuranTextFormat",
+                              "BtnGotoQuranVerse"};
+    const QStringList later = {"BtnMujam",        "BtnStatistic",     "BtnLookup",
+                               "BtnDocs",         "BtnSearchQuran",   "BtnMyFavo",
+                               "BtnSearchHadith", "BtnTbSearchMerge", "BtnHadithTextFormat",
+                               "BtnGotoHadith",   "BtnSearchResult",  "BtnLookupQuery"};
+    for (const QString& name : live)
+      QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
+    for (const QString& name : later)
+      QVERIFY2(!r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
+  }
+
+  void translationDialog() {
+    ReaderWindow r("2_255");
+    QStringList listed;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto* tree = d.findChild<QTreeWidget*>("TreeView1");
+      for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        listed << tree->topLevelItem(i)->text(0) +
+                      (tree->topLevelItem(i)->checkState(0) == Qt::Checked ? " +" : "");
+      tree->topLevelItem(0)->setCheckState(0, Qt::Checked);    // the picture
+      tree->topLevelItem(2)->setCheckState(0, Qt::Unchecked);  // English
+      d.findChild<QPushButton*>("Command1")->click();
+      return d.result();
+    });
+    r.window->BtnTranslation->trigger();
+    QCOMPARE(listed, (QStringList{"Verse pictures", "Arabic +", "English +"}));
+    QCOMPARE(r.prompter.texts(), QStringList{"Your selection has been saved."});
+    QCOMPARE(r.prompter.shown[0].title, QString("Multi-Translation"));
+    const ProgramFolder& folder = r.reader.folder;
+    QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "qur_real", "inuse"), std::string("1"));
+    QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "wardan", "inuse"), std::string("0"));
+    QCOMPARE(r.reader.setting("config", "pnginuse"), std::string("1"));
+    QCOMPARE(r.reader.setting("config", "trnselected"), std::string("2"));
+    QCOMPARE(r.verseView->files.size(), size_t{2});  // the verse shown again with the new choice
+    QVERIFY(r.reader.dir.read("/temp/wow1.htm").find("/pngs/2_255.png") != std::string::npos);
+  }
+
+  void translationDialogCancelWritesNothing() {
+    ReaderWindow r("2_255");
+    const std::string before = r.reader.dir.read("/data/textopt.ini");
+    r.driver.steps.push_back([](QDialog& d) {
+      d.findChild<QTreeWidget*>("TreeView1")->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+      d.findChild<QPushButton*>("Command2")->click();
+      return d.result();
+    });
+    r.window->mnTranslation->trigger();
+    QCOMPARE(r.reader.dir.read("/data/textopt.ini"), before);
+    QVERIFY(r.prompter.shown.empty());
+  }
+
+  void textSettingsShowTheVerseAgain() {
+    ReaderWindow r("2_255");
+    r.driver.steps.push_back([](QDialog& d) {
+      d.findChild<QLineEdit*>("BgArabColor")->setText("#FFFFEE");
+      d.findChild<QPushButton*>("Command1")->click();
+      return d.result();
+    });
+    r.window->BtnQuranTextFormat->trigger();
+    QCOMPARE(r.driver.opened, QStringList{"frmOption"});
+    QCOMPARE(r.verseView->files.size(), size_t{2});
+    QVERIFY(r.reader.dir.read("/temp/wow1.htm").find("BGCOLOR='#FFFFEE'") != std::string::npos);
+    QCOMPARE(r.key(), std::string("2_255"));
+  }
+
+  void aboutWindow() {
+    ReaderWindow r;
+    QString sources, title, product, version;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& about = static_cast<frmAbout&>(d);
+      sources = about.txtSources->toPlainText();
+      title = about.windowTitle();
+      product = about.lblTitle->text();
+      version = about.lblVersion->text();
+      return int(QDialog::Accepted);
+    });
+    r.window->mnWelcome->trigger();
+    QCOMPARE(title, QString("About..."));
+    QVERIFY(product.startsWith("Qalamora"));
+    QVERIFY(version.contains("7.0.7"));
+    QVERIFY(sources.contains("English - Saheeh International"));
+    QVERIFY(sources.contains("licence: ISC"));
+    QVERIFY(sources.contains("source: Tanzil"));
+  }
+
+  void systemInfo() {
+    test::TempFolder bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.root()));
+    test::ReaderFolder reader;
+    test::ScriptedPrompter prompter;
+    {
+      frmAbout about(reader.folder, prompter);
+      about.cmdSysInfo->click();
+      QCOMPARE(prompter.texts(), QStringList{"System Information Is Unavailable At This Time"});
+    }
+    // With a system information program installed it is started instead.
+    const std::string marker = bin.fs("/started");
+    bin.write("/hardinfo", "#!/bin/sh\n/usr/bin/touch '" + marker + "'\n");
+    QFile::setPermissions(QString::fromStdString(bin.fs("/hardinfo")),
+                          QFile::ReadOwner | QFile::ExeOwner);
+    {
+      frmAbout about(reader.folder, prompter);
+      about.cmdSysInfo->click();
+    }
+    qputenv("PATH", path);
+    QTRY_VERIFY_WITH_TIMEOUT(bin.exists("/started"), 5000);
+    QCOMPARE(prompter.shown.size(), size_t{1});
+  }
+
+  void viewMushafWithoutTheCd() {
+    ReaderWindow r("1_1", {{"cdpath", "D:"}});
+    r.window->mnViewMushaf->trigger();
+    QCOMPARE(r.prompter.texts(), QStringList{"Input from CD is not available. Please insert the "
+                                             "installation cd into your D: drive."});
+    QCOMPARE(r.prompter.shown[0].title, QString("Mushaf Not Ready"));
+    QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Exclamation);
+  }
+
+  void detailedVerseWindow() {
+    ReaderWindow r("1_1");
+    QString caption;
+    std::vector<std::string> shown;
+    std::string reference;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& detail = static_cast<frmInAction&>(d);
+      caption = detail.Frame1->title();
+      shown = static_cast<test::FakeHtmlView*>(detail.view())->files;
+      detail.cmdLoad->click();
+      return detail.result();
+    });
+    r.window->SSTab1->setCurrentIndex(3);
+    r.window->viewVerseX("255:2");
+    QCOMPARE(caption, QString("255 : al-Baqarah"));
+    QCOMPARE(shown, std::vector<std::string>{r.reader.dir.root() + "/temp/muj3.htm"});
+    QCOMPARE(r.key(), std::string("2_255"));
+    QCOMPARE(r.window->SSTab1->currentIndex(), 0);
+
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& detail = static_cast<frmInAction&>(d);
+      reference = detail.reference();
+      shown = static_cast<test::FakeHtmlView*>(detail.view())->files;
+      return int(QDialog::Rejected);
+    });
+    r.window->viewVerseY("1_1", "wardan", "name");
+    QCOMPARE(reference, std::string("1:1"));
+    QCOMPARE(shown, std::vector<std::string>{r.reader.dir.root() + "/temp/muj4.htm"});
+    QVERIFY(r.reader.dir.read("/temp/muj4.htm").find("<u>name</u>") != std::string::npos);
+    QCOMPARE(r.key(), std::string("2_255"));
+  }
+};
+
+QALAMORA_UI_TEST_MAIN(FrmQuranCommandsTest)
+#include "frm_quran_commands_test.moc"

@@ -1,0 +1,352 @@
+// The main window's ways to a verse: start-up, the go-to controls, the quick
+// recall, previous/next, the trees and the history list.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "storage/software_info.h"
+#include "support/reader_window.h"
+#include "support/ui_test_main.h"
+#include "ui/tab_frame.h"
+#include "ui/verse_box.h"
+#include "ui/verse_tree.h"
+
+using namespace qalamora;
+using test::ReaderWindow;
+using test::TempFolder;
+
+namespace {
+
+QString Selected(const VerseTree* tree) {
+  return tree->currentItem() ? tree->currentItem()->data(0, Qt::UserRole).toString() : QString();
+}
+
+QStringList History(const frmQuran& window) {
+  QStringList entries;
+  for (int i = 0; i < window.List2->count(); ++i) entries << window.List2->item(i)->text();
+  return entries;
+}
+
+}  // namespace
+
+class FrmQuranNavigationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUp_data() {
+    QTest::addColumn<QString>("savedVerse");
+    QTest::addColumn<QString>("navjuz");
+    QTest::addColumn<QString>("expectedKey");
+    QTest::newRow("saved verse") << "2_255"
+                                 << "0"
+                                 << "2_255";
+    QTest::newRow("never saved opens on 1_1") << ""
+                                              << ""
+                                              << "1_1";
+    QTest::newRow("not a verse key opens on 1_1") << "2_999"
+                                                  << ""
+                                                  << "1_1";
+    QTest::newRow("juz directory remembered") << "2_255"
+                                              << "1"
+                                              << "2_255";
+  }
+  void startUp() {
+    QFETCH(QString, savedVerse);
+    QFETCH(QString, navjuz);
+    QFETCH(QString, expectedKey);
+    TempFolder::Keys config;
+    if (!navjuz.isEmpty()) config.push_back({"navjuz", navjuz.toStdString()});
+    ReaderWindow r(savedVerse.toStdString(), config);
+
+    QCOMPARE(QString::fromStdString(r.key()), expectedKey);
+    QCOMPARE(Selected(r.window->TreeView1), expectedKey);
+    QCOMPARE(Selected(r.window->TreeView5), expectedKey);
+    const bool juz = navjuz == "1";
+    QCOMPARE(r.window->mnJuzDir->isChecked(), juz);
+    QCOMPARE(r.window->mnSurahDir->isChecked(), !juz);
+    QCOMPARE(r.window->SSTab1->isControlShown(r.window->TreeView5), juz);
+    QCOMPARE(r.window->SSTab1->isControlShown(r.window->TreeView1), !juz);
+    QCOMPARE(r.window->SSTab1->currentIndex(), 0);
+    QCOMPARE(r.window->Combo1->count(), 114);
+    QCOMPARE(r.window->Combo1->currentIndex(), 0);
+    QCOMPARE(r.window->TreeView1->topLevelItemCount(), 114);
+
+    // The page was written and shown, and the verse went into the history.
+    QCOMPARE(r.verseView->files, std::vector<std::string>{r.reader.dir.root() + "/temp/wow1.htm"});
+    QVERIFY(r.reader.dir.exists("/temp/wow1.htm"));
+    const QString described =
+        expectedKey == "2_255" ? "Surah al-Baqarah 255:2" : "Surah al-Fatihah 1:1";
+    QCOMPARE(r.window->Frame2->title(), "  " + described + "  ");
+    QCOMPARE(r.window->windowTitle(), QString::fromStdString(GetSoftwareInfo("softwarename")) +
+                                          " - " + "  " + described + "  ");
+    QCOMPARE(History(*r.window),
+             QStringList{QString(expectedKey).replace('_', ':') + " - Al-Quran View"});
+  }
+
+  void theVersePageHoldsTheChosenTexts() {
+    ReaderWindow r("2_255");
+    const std::string page = r.reader.dir.read("/temp/wow1.htm");
+    QVERIFY(page.find("charset=windows-1256") != std::string::npos);
+    QVERIFY(page.find("\xC7\xE1\xE1\xE5") != std::string::npos);
+    QVERIFY(page.find("Allah - there is no deity") != std::string::npos);
+  }
+
+  void go_data() {
+    QTest::addColumn<QString>("verse");
+    QTest::addColumn<int>("surahIndex");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expectedKey");
+    QTest::newRow("empty verse") << "" << 1 << "Sorry, your verse is null"
+                                 << "No verse specified"
+                                 << "";
+    QTest::newRow("no surah") << "5" << -1 << "Please select a surah."
+                              << "No Surah Specified"
+                              << "";
+    QTest::newRow("not numeric") << "5x" << 1 << "Non numeric input detected!"
+                                 << "Error"
+                                 << "";
+    QTest::newRow("zero") << "0" << 1 << "Sorry, your verse is out of range of Surah al-Baqarah!"
+                          << "No Such Verse"
+                          << "";
+    QTest::newRow("past the end") << "287" << 1
+                                  << "Sorry, your verse is out of range of Surah al-Baqarah!"
+                                  << "No Such Verse"
+                                  << "";
+    QTest::newRow("a verse") << "5" << 1 << ""
+                             << ""
+                             << "2_5";
+    QTest::newRow("last verse") << "286" << 1 << ""
+                                << ""
+                                << "2_286";
+  }
+  void go() {
+    QFETCH(QString, verse);
+    QFETCH(int, surahIndex);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, expectedKey);
+    ReaderWindow r("1_1");
+    r.window->Combo1->setCurrentIndex(surahIndex);
+    r.window->Text1->setText(verse);
+    r.window->Command1->click();
+    if (message.isEmpty()) {
+      QVERIFY(r.prompter.shown.empty());
+      QCOMPARE(QString::fromStdString(r.key()), expectedKey);
+      QCOMPARE(Selected(r.window->TreeView1), expectedKey);
+      QCOMPARE(r.verseView->files.size(), size_t{2});
+    } else {
+      QCOMPARE(r.prompter.shown.size(), size_t{1});
+      QCOMPARE(r.prompter.shown[0].text, message);
+      QCOMPARE(r.prompter.shown[0].title, title);
+      QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Exclamation);
+      QCOMPARE(r.key(), std::string("1_1"));
+      QCOMPARE(r.verseView->files.size(), size_t{1});
+    }
+  }
+
+  void goNamesThePathInTheJuzTree() {
+    ReaderWindow r("1_1");
+    r.window->Combo1->setCurrentIndex(1);
+    r.window->Text1->setText("5");
+    r.window->Command1->click();
+    QCOMPARE(r.window->Label1->text(), QString("Navigate: Juz 1 > al-Baqarah (1-141) > Verse 5"));
+  }
+
+  void verseBoxTakesDigitsAndBackspaceOnly() {
+    ReaderWindow r;
+    r.window->Text1->setFocus();
+    QTest::keyClicks(r.window->Text1, "a1b2 -3");
+    QCOMPARE(r.window->Text1->text(), QString("123"));
+    QTest::keyClick(r.window->Text1, Qt::Key_Backspace);
+    QCOMPARE(r.window->Text1->text(), QString("12"));
+  }
+
+  void quickRecall_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expectedKey");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("verse of a named surah") << "34:yaasin"
+                                            << "36_34"
+                                            << "";
+    QTest::newRow("verse of a numbered surah") << "34:18"
+                                               << "18_34"
+                                               << "";
+    QTest::newRow("first verse by name") << "1:al-fatihah"
+                                         << "1_1"
+                                         << "";
+    QTest::newRow("out of range") << "300:2"
+                                  << ""
+                                  << "Sorry, your verse is out of range of Surah al-Baqarah!";
+    QTest::newRow("unknown name") << "1:xyz"
+                                  << ""
+                                  << "Surah name or surah number could not be understood.";
+    QTest::newRow("no colon") << "255"
+                              << ""
+                              << "Surah name or surah number could not be understood.";
+    QTest::newRow("verse not a number") << "x:2"
+                                        << ""
+                                        << "Sorry, your verse is out of range of Surah al-Baqarah!";
+    QTest::newRow("a character the code page lacks")
+        << QString::fromUtf8("1:\xE2\x82\xAC\xE2\x9C\x93") << ""
+        << "Surah name or surah number could not be understood.";
+  }
+  void quickRecall() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expectedKey);
+    QFETCH(QString, message);
+    ReaderWindow r("2_255");
+    r.prompter.inputs = {typed};
+    emit r.window->Label5->linkActivated(QStringLiteral("recall"));
+    QCOMPARE(r.prompter.shown[0].kind, test::Shown::Kind::Input);
+    QCOMPARE(r.prompter.shown[0].title, QString("Quick Verse Recall"));
+    QCOMPARE(r.prompter.shown[0].text, QString("Please enter a lookup command, for example: 34:18 "
+                                               "or 34:yaasin to recall verse 18 of surah "
+                                               "yaasin. [34:yaasin]"));
+    if (message.isEmpty()) {
+      QCOMPARE(QString::fromStdString(r.key()), expectedKey);
+      QCOMPARE(r.prompter.shown.size(), size_t{1});
+      QCOMPARE(Selected(r.window->TreeView1), expectedKey);
+    } else {
+      QCOMPARE(r.key(), std::string("2_255"));
+      QCOMPARE(r.prompter.texts(), QStringList{message});
+      QCOMPARE(r.verseView->files.size(), size_t{1});
+    }
+  }
+
+  void cancelledQuickRecallDoesNothing() {
+    ReaderWindow r("2_255");
+    r.prompter.inputs = {std::nullopt};
+    emit r.window->Label5->linkActivated(QStringLiteral("recall"));
+    QCOMPARE(r.key(), std::string("2_255"));
+    QCOMPARE(r.prompter.shown.size(), size_t{1});
+  }
+
+  void verseButtonsAtTheEdgesOfASurah() {
+    ReaderWindow r("2_1");
+    QVERIFY(!r.window->Command3->isEnabled());
+    QVERIFY(r.window->Command4->isEnabled());
+    r.window->Command3->click();  // disabled: nothing
+    QCOMPARE(r.key(), std::string("2_1"));
+    r.window->Command4->click();
+    QCOMPARE(r.key(), std::string("2_2"));
+    QVERIFY(r.window->Command3->isEnabled() && r.window->Command4->isEnabled());
+    r.window->PreviousVerse();
+    QCOMPARE(r.key(), std::string("2_1"));
+    QVERIFY(r.window->QuickRecall("286:2"));
+    QVERIFY(r.window->Command3->isEnabled());
+    QVERIFY(!r.window->Command4->isEnabled());
+    r.window->NextVerse();  // past the last verse nothing moves
+    QCOMPARE(r.key(), std::string("2_286"));
+  }
+
+  void inJuzModeTheButtonsStopAtTheStretch() {
+    ReaderWindow r("2_141", {{"navjuz", "1"}});
+    QVERIFY(r.window->Command3->isEnabled());
+    QVERIFY(!r.window->Command4->isEnabled());
+    r.window->SurahDirectory();
+    QVERIFY(r.window->Command4->isEnabled());
+  }
+
+  void surahsWrapAround_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<QString>("expectedKey");
+    QTest::newRow("before the first comes the last") << "1_5" << false << "114_1";
+    QTest::newRow("after the last comes the first") << "114_3" << true << "1_1";
+    QTest::newRow("next") << "2_255" << true << "3_1";
+    QTest::newRow("previous") << "2_255" << false << "1_1";
+  }
+  void surahsWrapAround() {
+    QFETCH(QString, start);
+    QFETCH(bool, next);
+    QFETCH(QString, expectedKey);
+    ReaderWindow r(start.toStdString());
+    (next ? r.window->Command5 : r.window->Command2)->click();
+    QCOMPARE(QString::fromStdString(r.key()), expectedKey);
+    QCOMPARE(Selected(r.window->TreeView1), expectedKey);
+    QVERIFY(!r.window->Command3->isEnabled());  // verse 1: no previous verse
+  }
+
+  void treeClicks() {
+    ReaderWindow r("1_1");
+    VerseTree* surahs = r.window->TreeView1;
+    emit surahs->itemClicked(surahs->Find("root2"), 0);  // a surah node shows nothing
+    QCOMPARE(r.key(), std::string("1_1"));
+    QCOMPARE(r.verseView->files.size(), size_t{1});
+    emit surahs->itemClicked(surahs->Find("2_7"), 0);
+    QCOMPARE(r.key(), std::string("2_7"));
+    QCOMPARE(r.window->Label1->text(), QString("Navigate: 2-al-Baqarah > Verse  7"));
+    QCOMPARE(Selected(r.window->TreeView5), QString("2_7"));
+
+    VerseTree* juz = r.window->TreeView5;
+    emit juz->itemClicked(juz->Find("j1_root_2"), 0);  // a stretch: the label only
+    QCOMPARE(r.window->Label1->text(), QString("Navigate: Juz 1 > al-Baqarah (1-141)"));
+    QCOMPARE(r.key(), std::string("2_7"));
+    emit juz->itemClicked(juz->Find("2_150"), 0);
+    QCOMPARE(r.key(), std::string("2_150"));
+    QCOMPARE(r.window->Label1->text(),
+             QString("Navigate: Juz 2 > al-Baqarah (142-252) > Verse 150"));
+  }
+
+  void directorySwitch() {
+    ReaderWindow r("2_255");
+    r.window->mnJuzDir->trigger();
+    QVERIFY(r.window->mnJuzDir->isChecked() && !r.window->mnSurahDir->isChecked());
+    QVERIFY(r.window->SSTab1->isControlShown(r.window->TreeView5));
+    QVERIFY(!r.window->SSTab1->isControlShown(r.window->TreeView1));
+    QVERIFY(r.window->session().juzMode);
+    r.window->mnSurahDir->trigger();
+    QVERIFY(!r.window->mnJuzDir->isChecked() && r.window->mnSurahDir->isChecked());
+    QVERIFY(!r.window->session().juzMode);
+  }
+
+  void historyList() {
+    ReaderWindow r("2_255");
+    QVERIFY(r.window->QuickRecall("1:1"));
+    QCOMPARE(History(*r.window), (QStringList{"2:255 - Al-Quran View", "1:1 - Al-Quran View"}));
+
+    // The entry of the verse already shown: a message, nothing else.
+    emit r.window->List2->itemDoubleClicked(r.window->List2->item(1));
+    QCOMPARE(r.prompter.shown.size(), size_t{1});
+    QCOMPARE(r.prompter.shown[0].text, QString("Verse is currently active on verse board!"));
+    QCOMPARE(r.prompter.shown[0].title, QString("Already Viewed"));
+    QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Information);
+    QCOMPARE(r.verseView->files.size(), size_t{2});
+
+    emit r.window->List2->itemDoubleClicked(r.window->List2->item(0));
+    QCOMPARE(r.key(), std::string("2_255"));
+    QCOMPARE(r.window->List2->count(), 3);
+
+    r.prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    r.window->mnClearHistory->trigger();
+    QCOMPARE(r.prompter.shown.back().text, QString("Are you sure to clear your history?"));
+    QCOMPARE(r.prompter.shown.back().title, QString("Clear History"));
+    QCOMPARE(r.prompter.shown.back().buttons, PromptButtons::YesNo);
+    QCOMPARE(r.window->List2->count(), 3);
+    r.window->mnClearHistory->trigger();
+    QCOMPARE(r.window->List2->count(), 0);
+  }
+
+  void gotoDialog() {
+    ReaderWindow r("1_1");
+    r.driver.steps.push_back([](QDialog& dialog) {
+      dialog.findChild<QPushButton*>("Command1")->click();  // empty verse box
+      dialog.findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
+      dialog.findChild<QLineEdit*>("Text1")->setText("255");
+      dialog.findChild<QPushButton*>("Command1")->click();
+      return dialog.result();
+    });
+    r.window->mnLocate->trigger();
+    QCOMPARE(r.driver.opened, QStringList{"frmGoto"});
+    QCOMPARE(r.prompter.texts(), QStringList{"Invalid verse number for Goto Function."});
+    QCOMPARE(r.prompter.shown[0].title, QString("Goto Error"));
+    QCOMPARE(r.key(), std::string("2_255"));
+  }
+};
+
+QALAMORA_UI_TEST_MAIN(FrmQuranNavigationTest)
+#include "frm_quran_navigation_test.moc"
