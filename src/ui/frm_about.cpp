@@ -25,16 +25,26 @@ QString DataSourcesPage(const ProgramFolder& folder) {
   QString page;
   for (int s = 1; s <= sectionCount; ++s) {
     ini.Section = sections[s];
-    page += QStringLiteral("<p><b>%1</b><br>").arg(ToQString(sections[s]).toHtmlEscaped());
     std::vector<std::string> keys;
     int keyCount = 0;
     ini.EnumerateCurrentSection(keys, keyCount);
+    QString heading = ToQString(sections[s]), entries;
     for (int k = 1; k <= keyCount; ++k) {
       ini.Key = keys[k];
-      page += QStringLiteral("%1: %2<br>")
-                  .arg(ToQString(keys[k]).toHtmlEscaped(), ToQString(ini.Value()).toHtmlEscaped());
+      const QString value = ToQString(ini.Value());
+      if (keys[k] == "name") {
+        heading = value;
+        continue;
+      }
+      const bool address =
+          value.startsWith(QLatin1String("http://")) || value.startsWith(QLatin1String("https://"));
+      entries +=
+          QStringLiteral("%1: %2<br>")
+              .arg(ToQString(keys[k]).toHtmlEscaped(),
+                   address ? QStringLiteral("<a href=\"%1\">%1</a>").arg(value.toHtmlEscaped())
+                           : value.toHtmlEscaped());
     }
-    page += QStringLiteral("</p>");
+    page += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(heading.toHtmlEscaped(), entries);
   }
   return page;
 }

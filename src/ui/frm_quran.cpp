@@ -106,10 +106,10 @@ void frmQuran::BuildControls() {
 }
 
 void frmQuran::Start() {
-  // 1. The window font.
-  QFont tahoma = font();
+  // 1. The window font, for the windows opened later too.
+  QFont tahoma = QApplication::font();
   tahoma.setFamilies({WidgetFontFamily(QStringLiteral("Tahoma"))});
-  setFont(tahoma);
+  QApplication::setFont(tahoma);
   // 2. The verse view was attached while the controls were made; 3. the navigators.
   TreeView1->Fill(createQuranDir());
   TreeView5->Fill(CreateJuzNode(folder_));

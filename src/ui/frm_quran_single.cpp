@@ -65,9 +65,14 @@ void frmQuranSingle::ShowChosen() {
   Frame1->setTitle(ToQString(SingleVerseCaption(key, *item)));
 }
 
+void frmQuranSingle::ChooseText(const std::string& text) {
+  const int index = Combo1->findText(ToQString(ChoiceName(folder_, text)));
+  if (index >= 0) Combo1->setCurrentIndex(index);
+}
+
 void frmQuranSingle::vwQuranSingle(const std::string& key, const std::string& text) {
   const std::string item = ChoiceName(folder_, text);
-  Combo1->setCurrentText(ToQString(item));
+  ChooseText(text);
   viewVersEZ(folder_, key, text, *view_);
   Frame1->setTitle(ToQString(SingleVerseCaption(key, item)));
 }

@@ -28,6 +28,8 @@ class frmQuranSingle : public QDialog {
   QWidget* WOW2Ctl1;
   HtmlView* view() const { return view_; }
 
+  // Selects catalogue text `text` in the list.
+  void ChooseText(const std::string& text);
   // Show: the main window's current verse in the chosen text.
   void ShowChosen();
   // vwQuranSingle: verse `key` in catalogue text `text`.

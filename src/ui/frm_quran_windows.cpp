@@ -38,6 +38,7 @@ void frmQuran::OpenAbout() {
 
 void frmQuran::OpenSingle() {
   frmQuranSingle dialog(folder_, *this, views_, this);
+  dialog.ChooseText("qur_a");  // the Arabic text first, as the verse view's links show it
   dialog.ShowChosen();
   RunModal(dialog);
 }

@@ -122,9 +122,11 @@ class FrmQuranCommandsTest : public QObject {
     QString caption;
     std::string page;
     int offered = 0;
+    QString first;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& single = static_cast<frmQuranSingle&>(d);
       offered = single.Combo1->count();
+      first = single.Combo1->currentText();
       single.Combo1->setCurrentText("English");
       single.Command1->click();
       caption = single.Frame1->title();
@@ -133,6 +135,7 @@ class FrmQuranCommandsTest : public QObject {
     });
     r.window->mnQuranSingle->trigger();
     QCOMPARE(offered, 3);
+    QCOMPARE(first, QString("Arabic"));  // opened on the Arabic text, not the picture
     QCOMPARE(caption, QString("Ayat 255 Surah al-Baqarah with English"));
     QVERIFY(page.find("Allah - there is no deity") != std::string::npos);
   }
@@ -298,7 +301,7 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(title, QString("About..."));
     QVERIFY(product.startsWith("Qalamora"));
     QVERIFY(version.contains("7.0.7"));
-    QVERIFY(sources.contains("English - Saheeh International"));
+    QVERIFY(sources.contains("English - Saheeh International\nlicence: ISC"));
     QVERIFY(sources.contains("licence: ISC"));
     QVERIFY(sources.contains("source: Tanzil"));
   }

@@ -64,6 +64,11 @@ QString FontAliasStyle() {
                    QString::fromLatin1(kStyles[face]), full, PostScriptName(alias.installed, face));
     }
   }
+  // The default text of pages that name no font, as the pages were made for:
+  // a Times face for Latin, a Naskh face for Arabic. No specificity, so any
+  // rule of a page wins.
+  css += QStringLiteral(
+      ":where(html){font-family:\"Times New Roman\",\"traditional arabic\",serif}\n");
   return css;
 }
 

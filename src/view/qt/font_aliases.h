@@ -5,7 +5,8 @@
 
 namespace qalamora {
 
-// @font-face rules that make each missing family name resolve to an installed font.
+// @font-face rules that make each missing family name resolve to an installed
+// font, and the default font of pages that name none.
 QString FontAliasStyle();
 
 // The same mapping for Qt widgets ("Tahoma" set on every window): the family
