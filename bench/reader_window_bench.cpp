@@ -1,0 +1,168 @@
+// The reader's window on the built default data folder: the engine's cold
+// start with the first verse page, the two verse trees, a warm start-up to
+// the first verse page, and the next verse with Arabic and two translations.
+// Offscreen; times are wall-clock time until the view reports the page loaded.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "quran/verse_nodes.h"
+#include "storage/program_folder.h"
+#include "ui/event_yield.h"
+#include "ui/frm_quran.h"
+#include "ui/qt_prompter.h"
+#include "ui/verse_tree.h"
+#include "ui/view_factory.h"
+#include "view/qt/web_engine_start.h"
+#include "view/qt/web_html_view.h"
+
+namespace fs = std::filesystem;
+using namespace qalamora;
+
+namespace {
+
+const std::string kProgram = QALAMORA_PROGRAM_DIR;
+
+bool DataBuilt() { return fs::exists(kProgram + "/data/translation/qur_a.ini"); }
+
+// Runs the event loop until the view reports a loaded page; false on timeout.
+bool WaitForPage(WebHtmlView& view, const std::function<void()>& start) {
+  QEventLoop loop;
+  bool loaded = false;
+  const auto connection =
+      QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+        if (!ok) return;
+        loaded = true;
+        loop.quit();
+      });
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  start();
+  if (!loaded) loop.exec();
+  QObject::disconnect(connection);
+  return loaded;
+}
+
+// A copy of the default folder's small files with the big text files linked,
+// so the choice of texts can change without touching the built folder.
+class ChosenTexts {
+ public:
+  explicit ChosenTexts(std::initializer_list<const char*> inUse) {
+    std::string pattern = (fs::temp_directory_path() / "qalamora-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    root_ = pattern;
+    fs::create_directories(root_ + "/data");
+    for (const auto& entry : fs::directory_iterator(kProgram + "/data"))
+      if (entry.is_regular_file())
+        fs::copy_file(entry.path(), root_ + "/data/" + entry.path().filename().string());
+    fs::create_directory_symlink(kProgram + "/data/translation", root_ + "/data/translation");
+    const ProgramFolder folder(root_);
+    for (const char* text : {"qur_real", "qurc", "wardan"})
+      folder.WriteIniValue("/data/textopt.ini", text, "inuse", "0");
+    for (const char* text : inUse) folder.WriteIniValue("/data/textopt.ini", text, "inuse", "1");
+    folder.WriteIniValue("\\data\\texture.ini", "config", "trnselected",
+                         std::to_string(inUse.size()));
+  }
+  ~ChosenTexts() { fs::remove_all(root_); }
+  const std::string& root() const { return root_; }
+
+ private:
+  std::string root_;
+};
+
+struct Reader {
+  explicit Reader(const std::string& root)
+      : folder(root), window(folder, prompter, WebViewFactory(folder)) {}
+  WebHtmlView& view() { return *dynamic_cast<WebHtmlView*>(window.verseView()); }
+  ProgramFolder folder;
+  QtPrompter prompter;
+  frmQuran window;
+};
+
+// Registered first: the engine has not started in this process yet.
+void BM_ColdStartToFirstVersePage(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  for (auto _ : state) {
+    auto reader = std::make_unique<Reader>(kProgram);
+    if (!WaitForPage(reader->view(), [&] {
+          reader->window.Start();
+          reader->window.show();
+        }))
+      state.SkipWithError("no page");
+  }
+}
+BENCHMARK(BM_ColdStartToFirstVersePage)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_SurahTree(benchmark::State& state) {
+  VerseTree tree;
+  for (auto _ : state) tree.Fill(createQuranDir());
+}
+BENCHMARK(BM_SurahTree)->Unit(benchmark::kMillisecond);
+
+void BM_JuzTree(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  const ProgramFolder folder(kProgram);
+  VerseTree tree;
+  for (auto _ : state) tree.Fill(CreateJuzNode(folder));
+}
+BENCHMARK(BM_JuzTree)->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstVersePage(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  for (auto _ : state) {
+    auto reader = std::make_unique<Reader>(kProgram);
+    if (!WaitForPage(reader->view(), [&] {
+          reader->window.Start();
+          reader->window.show();
+        }))
+      state.SkipWithError("no page");
+  }
+}
+BENCHMARK(BM_StartToFirstVersePage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NextVerseArabicAndTwoTranslations(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  const ChosenTexts texts({"qur_a", "wardan", "fr_hamidullah"});
+  Reader reader(texts.root());
+  WaitForPage(reader.view(), [&] {
+    reader.window.Start();
+    reader.window.show();
+  });
+  WaitForPage(reader.view(), [&] { reader.window.QuickRecall("1:2"); });
+  for (auto _ : state) {
+    // Within al-Baqarah, starting over at its first verse when the end is reached.
+    const bool last = reader.window.GetKey() == "2_286";
+    if (!WaitForPage(reader.view(), [&] {
+          last                          ? reader.window.PreviousSurah(),
+              reader.window.NextSurah() : reader.window.NextVerse();
+        }))
+      state.SkipWithError("no page");
+  }
+}
+BENCHMARK(BM_NextVerseArabicAndTwoTranslations)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  PrepareWebEngine();
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  InstallEventYield();
+  std::printf("Application object created %lld ms after process start\n",
+              static_cast<long long>(sinceStart.elapsed()));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
