@@ -1,0 +1,53 @@
+#include "ratio_report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace qalamora::bench {
+namespace {
+
+// Keeps the time per iteration of every run while printing as usual.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+  benchmark::Initialize(&argc, argv);
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  int status = 0;
+  std::printf("\nRatios (same run):\n");
+  for (const Ratio& r : ratios) {
+    auto top = reporter.times.find(r.numerator);
+    double bottom = 0;
+    bool complete = top != reporter.times.end();
+    for (const std::string& name : r.denominator) {
+      auto it = reporter.times.find(name);
+      complete = complete && it != reporter.times.end();
+      if (it != reporter.times.end()) bottom += it->second;
+    }
+    if (!complete || bottom <= 0) {
+      std::printf("  %-60s not measured (filtered out)\n", r.description.c_str());
+      continue;
+    }
+    const double ratio = top->second / bottom;
+    const bool ok = r.atLeast ? ratio >= r.bound : ratio <= r.bound;
+    std::printf("  %-60s %10.3f  (%s %g) %s\n", r.description.c_str(), ratio, r.atLeast ? ">=" : "<=", r.bound,
+                ok ? "ok" : "MISSED");
+    if (!ok) status = 1;
+  }
+  return status;
+}
+
+}  // namespace qalamora::bench
