@@ -116,14 +116,16 @@ bool SavePicture(const QImage& image, const std::string& path) {
   writer.setQuality(50);  // middle compression: the smallest files cost three times the time
   if (!writer.write(image)) return false;
   const std::string temp = path + ".part";
+  bool written;
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.constData(), bytes.size());
-    if (!out.flush()) return false;
+    written = static_cast<bool>(out.write(bytes.constData(), bytes.size()).flush());
   }
   std::error_code error;
-  std::filesystem::rename(temp, path, error);
-  return !error;
+  if (written) std::filesystem::rename(temp, path, error);
+  if (written && !error) return true;
+  std::filesystem::remove(temp, error);
+  return false;
 }
 
 bool IsPngFile(const std::string& path) {

@@ -1,6 +1,7 @@
 #include "word_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -13,108 +14,54 @@
 namespace qalamora::data {
 namespace {
 
-constexpr unsigned char kAlif = 0xC7;
-constexpr unsigned char kLam = 0xE1;
-constexpr unsigned char kTatweel = 0xDC;
+constexpr char kAlif = '\xC7';
+constexpr char kLam = '\xE1';
+constexpr char kTatweel = '\xDC';
 
-bool IsVowelMark(unsigned char byte) {
-  switch (byte) {
-    case 0xF0:
-    case 0xF1:
-    case 0xF2:
-    case 0xF3:
-    case 0xF5:
-    case 0xF6:
-    case 0xF8:
-    case 0xFA:
-      return true;
-    default:
-      return false;
-  }
-}
+// The Windows-1256 letters that open the words of each group, from group 2
+// on. Alif Lam has none of its own: it takes the alif words that go on with lam.
+// Every hamza on a seat, and hamza alone, is Hamza Fatha; ة and ى never open a
+// word but are filed with the letter they are written like.
+constexpr std::array<std::string_view, kWordGroupNames.size()> kGroupLetters = {
+    "\xC2",              // 2 آ
+    "\xC1\xC3\xC4\xC6",  // 3 ء أ ؤ ئ
+    "\xC5",              // 4 إ
+    "\xC7",              // 5 ا
+    "",                  // 6 Alif Lam
+    "\xC8",              // 7 ب
+    "\xCA\xC9",          // 8 ت ة
+    "\xCB",              // 9 ث
+    "\xCC",              // 10 ج
+    "\xCD",              // 11 ح
+    "\xCE",              // 12 خ
+    "\xCF",              // 13 د
+    "\xD0",              // 14 ذ
+    "\xD1",              // 15 ر
+    "\xD2",              // 16 ز
+    "\xD3",              // 17 س
+    "\xD4",              // 18 ش
+    "\xD5",              // 19 ص
+    "\xD6",              // 20 ض
+    "\xD8",              // 21 ط
+    "\xD9",              // 22 ظ
+    "\xDA",              // 23 ع
+    "\xDB",              // 24 غ
+    "\xDD",              // 25 ف
+    "\xDE",              // 26 ق
+    "\xDF",              // 27 ك
+    "\xE1",              // 28 ل
+    "\xE3",              // 29 م
+    "\xE4",              // 30 ن
+    "\xE5",              // 31 ه
+    "\xE6",              // 32 و
+    "\xED\xEC",          // 33 ي ى
+};
 
 // The letters of a word: vowel marks and tatweel carry no letter.
 std::string Letters(std::string_view word) {
-  std::string letters;
-  for (const char c : word) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (!IsVowelMark(byte) && byte != kTatweel) letters += c;
-  }
+  std::string letters = RemoveVowelMarks(word);
+  std::erase(letters, kTatweel);
   return letters;
-}
-
-int GroupOfLetter(unsigned char letter) {
-  switch (letter) {
-    case 0xC2:
-      return 2;  // آ
-    case 0xC1:
-    case 0xC3:
-    case 0xC4:
-    case 0xC6:
-      return 3;  // ء أ ؤ ئ
-    case 0xC5:
-      return 4;  // إ
-    case kAlif:
-      return 5;
-    case 0xC8:
-      return 7;
-    case 0xCA:
-    case 0xC9:
-      return 8;  // ت, and ة which never starts a word
-    case 0xCB:
-      return 9;
-    case 0xCC:
-      return 10;
-    case 0xCD:
-      return 11;
-    case 0xCE:
-      return 12;
-    case 0xCF:
-      return 13;
-    case 0xD0:
-      return 14;
-    case 0xD1:
-      return 15;
-    case 0xD2:
-      return 16;
-    case 0xD3:
-      return 17;
-    case 0xD4:
-      return 18;
-    case 0xD5:
-      return 19;
-    case 0xD6:
-      return 20;
-    case 0xD8:
-      return 21;
-    case 0xD9:
-      return 22;
-    case 0xDA:
-      return 23;
-    case 0xDB:
-      return 24;
-    case 0xDD:
-      return 25;
-    case 0xDE:
-      return 26;
-    case 0xDF:
-      return 27;
-    case kLam:
-      return 28;
-    case 0xE3:
-      return 29;
-    case 0xE4:
-      return 30;
-    case 0xE5:
-      return 31;
-    case 0xE6:
-      return 32;
-    case 0xED:
-    case 0xEC:
-      return 33;  // ي, and ى which never starts a word
-    default:
-      return 0;
-  }
 }
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
@@ -156,8 +103,8 @@ uint64_t FormHash(std::string_view form) {
   return hash;
 }
 
-// Twelve hex digits; a clash (about one in a billion indexes) moves the later
-// form, in byte order, to the next free number.
+// Twelve hex digits. A clash (for this text's 18,000 forms about one chance in
+// two million) moves the later form, in byte order, to the next free number.
 std::string UniqueKey(std::string_view form, std::set<uint64_t>& used) {
   constexpr uint64_t kMask = (uint64_t{1} << 48) - 1;
   uint64_t number = FormHash(form) & kMask;
@@ -211,10 +158,13 @@ std::string VerseMap(std::vector<std::pair<int, int>>& verses) {
 int WordGroup(std::string_view word) {
   const std::string letters = Letters(word);
   if (letters.empty()) return 0;
-  const auto first = static_cast<unsigned char>(letters[0]);
-  if (first == kAlif && letters.size() > 1 && static_cast<unsigned char>(letters[1]) == kLam)
-    return 6;
-  return GroupOfLetter(first);
+  if (letters.starts_with(std::string{kAlif, kLam})) return 6;
+  for (size_t i = 0; i < kGroupLetters.size(); ++i) {
+    if (kGroupLetters[i].find(letters[0]) != std::string_view::npos) {
+      return kFirstWordGroup + static_cast<int>(i);
+    }
+  }
+  return 0;
 }
 
 std::string VerseReferenceOfKey(std::string_view key) {
