@@ -7,16 +7,22 @@
 #include <vector>
 
 #include "data_context.h"
+#include "verse_pictures.h"
+#include "word_index_step.h"
 
 namespace qalamora::data {
 namespace {
 
 // Build steps in order. Each writes shipped content only, never the reader's records.
 const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
+    {"verse pictures", BuildVersePictures},
+    {"word index", BuildWordIndexFiles},  // reads qur_a and qurc
 };
 
 // Checks of a built folder.
 const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
+    {"verse pictures", VerifyVersePictures},
+    {"word index", VerifyWordIndexFiles},
 };
 
 int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {
