@@ -107,7 +107,8 @@ class OffscreenGui {
   std::unique_ptr<QGuiApplication> app_;
 };
 
-// Written beside the target and renamed over it, so a picture is whole or absent.
+// Replaced whole, so a picture is whole or absent. Pictures are rebuilt from the
+// packages, so they need no flush to disk.
 bool SavePicture(const QImage& image, const std::string& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -115,17 +116,8 @@ bool SavePicture(const QImage& image, const std::string& path) {
   QImageWriter writer(&buffer, "png");
   writer.setQuality(50);  // middle compression: the smallest files cost three times the time
   if (!writer.write(image)) return false;
-  const std::string temp = path + ".part";
-  bool written;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    written = static_cast<bool>(out.write(bytes.constData(), bytes.size()).flush());
-  }
-  std::error_code error;
-  if (written) std::filesystem::rename(temp, path, error);
-  if (written && !error) return true;
-  std::filesystem::remove(temp, error);
-  return false;
+  return WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                         /*durable=*/false);
 }
 
 bool IsPngFile(const std::string& path) {
