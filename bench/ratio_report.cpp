@@ -2,19 +2,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 namespace qalamora::bench {
 namespace {
 
-// Keeps the time per iteration of every run while printing as usual.
+// Keeps the best time per iteration of every benchmark while printing as usual.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const double time = run.GetAdjustedRealTime();
+      const auto [it, added] = times.try_emplace(run.run_name.function_name + Suffix(run), time);
+      if (!added) it->second = std::min(it->second, time);
+    }
     ConsoleReporter::ReportRuns(runs);
+  }
+  // The name as registered: arguments and "/real_time", without the repetition count.
+  static std::string Suffix(const Run& run) {
+    std::string suffix;
+    for (const std::string* part : {&run.run_name.args, &run.run_name.min_time, &run.run_name.iterations,
+                                    &run.run_name.time_type, &run.run_name.threads})
+      if (!part->empty()) suffix += "/" + *part;
+    return suffix;
   }
   std::map<std::string, double> times;
 };
@@ -42,6 +55,10 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
       continue;
     }
     const double ratio = top->second / bottom;
+    if (r.bound == 0) {
+      std::printf("  %-60s %10.3f\n", r.description.c_str(), ratio);
+      continue;
+    }
     const bool ok = r.atLeast ? ratio >= r.bound : ratio <= r.bound;
     std::printf("  %-60s %10.3f  (%s %g) %s\n", r.description.c_str(), ratio, r.atLeast ? ">=" : "<=", r.bound,
                 ok ? "ok" : "MISSED");

@@ -1,0 +1,129 @@
+// The main verse page of one verse with four texts in use, against the INI
+// reads the page makes (the same files, sections and keys, read directly).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "quran/quran_session.h"
+#include "quran/surah_table.h"
+#include "ratio_report.h"
+#include "quran/text_catalogue.h"
+#include "quran/verse_page.h"
+#include "storage/program_folder.h"
+
+namespace fs = std::filesystem;
+using namespace qalamora;
+
+namespace {
+
+struct Text {
+  const char* name;
+  const char* lang;
+  const char* inuse;
+  size_t verseLength;  // bytes of each verse entry
+};
+
+// The picture first (not in use), then the four texts in use.
+constexpr Text kTexts[] = {
+    {"qur_real", "ar", "0", 0},  {"qur_a", "ar", "1", 180},  {"wardan", "en", "1", 320},
+    {"basmeih", "ms", "1", 340}, {"tafsir", "en", "1", 900},
+};
+
+// A program folder with full-size text files: every verse of every surah.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "qalamora-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    root_ = pattern;
+    Write("/data/texture.ini",
+          "[settings]\r\narabfontsize=6\r\narabfontcolor=black\r\najamfonttype="
+          "Arial\r\najamfontsize=3\r\n"
+          "ajamfontcolor=blue\r\nbackgroundcolor=white\r\n[config]\r\npnginuse=0\r\ntrnselected="
+          "4\r\n");
+    std::string catalogue;
+    for (const Text& text : kTexts) {
+      catalogue += "[" + std::string(text.name) + "]\r\navail=1\r\nlistname=" + text.name +
+                   "\r\nregname=" + text.name + "\r\ninuse=" + text.inuse +
+                   "\r\nlang=" + text.lang + "\r\nmulti=1\r\ncharset=windows-1256\r\ndir=" +
+                   (text.lang == std::string("ar") ? "rtl" : "ltr") + "\r\n";
+      if (text.verseLength > 0) WriteText(text);
+    }
+    Write("/data/textopt.ini", catalogue);
+  }
+  ~BenchFolder() { fs::remove_all(root_); }
+
+  const std::string& root() const { return root_; }
+
+ private:
+  void Write(const std::string& relative, const std::string& bytes) {
+    const fs::path path = root_ + relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  void WriteText(const Text& text) {
+    const std::string entry(text.verseLength, text.lang == std::string("ar") ? '\xC7' : 'w');
+    std::string bytes;
+    for (int surah = 1; surah <= kSurahCount; ++surah) {
+      bytes += "[" + std::to_string(surah) + "]\r\n";
+      for (int verse = 1; verse <= SurahVerseCount(surah); ++verse)
+        bytes += std::to_string(surah) + "_" + std::to_string(verse) + "=" + entry + "\r\n";
+    }
+    Write("/data/translation/" + std::string(text.name) + ".ini", bytes);
+  }
+
+  std::string root_;
+};
+
+BenchFolder& Folder() {
+  static BenchFolder folder;
+  return folder;
+}
+
+void BM_VersePage(benchmark::State& state) {
+  const ProgramFolder folder(Folder().root());
+  QuranSession session;
+  session.currentKey = "2_255";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(BuildVersePage(folder, session, "  Surah al-Baqarah 255:2  "));
+}
+
+// Every read BuildVersePage makes for this catalogue, in its order.
+void BM_IniReadsOfVersePage(benchmark::State& state) {
+  const ProgramFolder folder(Folder().root());
+  int reads = 0;
+  for (auto _ : state) {
+    reads = 0;
+    benchmark::DoNotOptimize(folder.ReadSetting("backgroundcolor"));
+    const auto texts = CatalogueTexts(folder);
+    reads += 2;
+    for (const std::string& text : texts) {
+      ++reads;
+      if (CatalogueValue(folder, text, "inuse") != "1") continue;
+      for (const char* key : {"lang", "regname", "fromcd", "multi", "charset"})
+        benchmark::DoNotOptimize(CatalogueValue(folder, text, key));
+      benchmark::DoNotOptimize(folder.ReadFile("2_255", text, "2"));
+      benchmark::DoNotOptimize(CatalogueValue(folder, text, "dir"));
+      for (const char* key : {"ajamfonttype", "ajamfontsize", "ajamfontcolor"})
+        benchmark::DoNotOptimize(folder.ReadSetting(key));
+      reads += 10;
+    }
+  }
+  state.counters["ini_reads"] = reads;
+}
+
+BENCHMARK(BM_IniReadsOfVersePage);
+BENCHMARK(BM_VersePage);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using qalamora::bench::Ratio;
+  return qalamora::bench::RunWithRatios(
+      argc, argv, {Ratio{"verse page / its INI reads", "BM_VersePage", {"BM_IniReadsOfVersePage"}}});
+}

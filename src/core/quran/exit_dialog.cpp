@@ -1,0 +1,33 @@
+#include "quran/exit_dialog.h"
+
+#include "quran/captions.h"
+#include "quran/quran_session.h"
+#include "storage/program_folder.h"
+#include "text/string_edit.h"
+
+namespace qalamora {
+
+bool QuitNeedsExitDialog(const ProgramFolder& folder, std::string_view currentKey) {
+  return folder.ReadExecute("verse") != currentKey;
+}
+
+std::string ExitSaveCaption(std::string_view currentKey) {
+  return "Save verse " + Trim(VerseFrameCaption(currentKey)) + " and Exit";
+}
+
+ExitOutcome ApplyExitChoice(const ProgramFolder& folder, ExitChoice choice,
+                            const QuranSession& session) {
+  if (choice == ExitChoice::Cancel) return {false, std::nullopt};
+  if (choice == ExitChoice::ExitWithoutSaving) return {true, std::nullopt};
+  bool written =
+      folder.WriteIniValue(kSettingsFile, "config", "navjuz", session.juzMode ? "1" : "0");
+  written &= folder.WriteIniValue(kSettingsFile, "execute", "verse", session.currentKey);
+  written &= folder.WriteIniValue(kSettingsFile, "execute", "tran", session.tran);
+  written &= folder.WriteIniValue(kSettingsFile, "execute", "cabhead", session.cabhead);
+  if (!written)
+    return {false, Notice{"Your verse could not be saved.", std::string(kExitDialogTitle),
+                          NoticeIcon::Critical}};
+  return {true, std::nullopt};
+}
+
+}  // namespace qalamora

@@ -1,0 +1,22 @@
+#include "quran/quran_session.h"
+
+#include "quran/verse_key.h"
+#include "storage/program_folder.h"
+
+namespace qalamora {
+
+std::string StartupVerseKey(const ProgramFolder& folder) {
+  std::string key = folder.ReadExecute("verse");
+  return IsVerseKey(key) ? key : "1_1";
+}
+
+QuranSession StartQuranSession(const ProgramFolder& folder) {
+  QuranSession session;
+  session.currentKey = StartupVerseKey(folder);
+  session.tran = folder.ReadExecute("tran");
+  session.cabhead = folder.ReadExecute("cabhead");
+  session.juzMode = folder.ReadIniValue("/data/texture.ini", "config", "navjuz") == "1";
+  return session;
+}
+
+}  // namespace qalamora

@@ -1,0 +1,46 @@
+#include "quran/single_verse_page.h"
+
+#include "quran/page_skeleton.h"
+#include "quran/surah_table.h"
+#include "quran/text_catalogue.h"
+#include "quran/verse_text.h"
+#include "storage/program_folder.h"
+#include "storage/temp_page.h"
+#include "text/string_edit.h"
+
+namespace qalamora {
+
+std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view key,
+                                 std::string_view text) {
+  const std::string dir = CatalogueValue(folder, text, "dir");
+  const std::string charset = CatalogueValue(folder, text, "charset");
+  const bool arabic = CatalogueValue(folder, text, "lang") == "ar";
+  auto setting = [&folder](std::string_view name) {
+    return folder.ReadIniValue("/data/texture.ini", "settings", name);
+  };
+  const std::string background = setting("backgroundcolor");
+  const std::string font = arabic ? "Traditional Arabic" : setting("ajamfonttype");
+  const std::string colour = setting(arabic ? "arabfontcolor" : "ajamfontcolor");
+  const std::string size = setting(arabic ? "arabfontsize" : "ajamfontsize");
+  const std::string bodyRule =
+      "body      { font-family:" + font + "; color: " + colour + ";font-size:" + size + " }";
+
+  std::string page = std::string(kPageCommentLine) + MetaHeader(PageCharset(charset)) +
+                     TranslateKey(key, 1, "Ayat", "Surah") + "</title>" +
+                     StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
+                     "</head><BODY dir=" + dir + " BGCOLOR='" + background + "'>";
+  if (folder.ReadIniValue("/data/texture.ini", "config", "singlewpng") == "1")
+    page += "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") + "/pngs/" +
+            std::string(key) + ".png'><hr size=1></p>";
+  page += "<B>" + CatalogueValue(folder, text, "regname") + "</b><br><BR>" +
+          ReadTextEntry(folder, text, key) + std::string(kPageClosing);
+  ReplaceAll(page, kInlineBrownStyle, "");
+  return page;
+}
+
+void viewVersEZ(const ProgramFolder& folder, std::string_view key, std::string_view text,
+                HtmlView& view) {
+  ShowTempPage(folder, BuildSingleVersePage(folder, key, text), kSingleVersePageFile, view);
+}
+
+}  // namespace qalamora

@@ -1,0 +1,41 @@
+#include "quran/text_choice.h"
+
+#include "quran/text_catalogue.h"
+#include "quran/verse_key.h"
+#include "storage/program_folder.h"
+
+namespace qalamora {
+
+std::vector<TextChoice> LoadTrn(const ProgramFolder& folder) {
+  std::vector<TextChoice> nodes;
+  for (std::string& text : OfferedTexts(folder)) {
+    const bool inUse = CatalogueValue(folder, text, "inuse") == "1";
+    std::string name = ChoiceName(folder, text);
+    nodes.push_back({std::move(text), std::move(name), inUse});
+  }
+  return nodes;
+}
+
+TextChoiceSaved SaveTrn(const ProgramFolder& folder, const std::vector<TextChoice>& nodes,
+                        std::string_view currentKey) {
+  bool written = true;
+  int count = 0;
+  bool picture = false;
+  for (const TextChoice& node : nodes) {
+    written &= folder.WriteIniValue(kTextCatalogue, node.key, "inuse", node.checked ? "1" : "0");
+    if (!node.checked) continue;
+    ++count;
+    picture |= node.key == kPictureText;
+  }
+  written &= folder.WriteIniValue(kSettingsFile, "config", "pnginuse", picture ? "1" : "0");
+  written &= folder.WriteIniValue(kSettingsFile, "config", "trnselected", std::to_string(count));
+  if (!written)
+    return {false,
+            {"Your selection could not be saved.", "Multi-Translation", NoticeIcon::Critical},
+            KeyToReference(currentKey)};
+  return {true,
+          {"Your selection has been saved.", "Multi-Translation", NoticeIcon::Information},
+          KeyToReference(currentKey)};
+}
+
+}  // namespace qalamora

@@ -1,0 +1,40 @@
+#include "quran/verse_page.h"
+
+#include "quran/history.h"
+#include "quran/multi_translation.h"
+#include "quran/page_skeleton.h"
+#include "quran/quran_session.h"
+#include "quran/surah_table.h"
+#include "storage/program_folder.h"
+#include "storage/temp_page.h"
+#include "text/string_edit.h"
+
+namespace qalamora {
+
+std::string BuildVersePage(const ProgramFolder& folder, QuranSession& session,
+                           std::string_view title) {
+  const std::string background = folder.ReadSetting("backgroundcolor");
+  // The block first: it finds the charset the head must declare.
+  const std::string body = MultiTranslationSupport(folder, session.currentKey, session);
+  std::string page = std::string(kPageCommentLine) + MetaHeader(PageCharset(session.pageCharset)) +
+                     std::string(title) + "</title>" + StyleBlock({kPreRule}) +
+                     "</head><BODY dir='rtl' BGCOLOR='" + background + "'>" + body +
+                     std::string(kPageClosing);
+  // Old entries carry markup of their own that breaks the page layout.
+  ReplaceAll(page, kInlineBrownStyle, "");
+  ReplaceAll(page, "<center>", "");
+  ReplaceAll(page, "<pre>", "");
+  ReplaceAll(page, "<p><p", "</p><p");
+  ReplaceAll(page, "<font><B>", "</font></B>");
+  return page;
+}
+
+std::string viewVerse(const ProgramFolder& folder, QuranSession& session, std::string_view title,
+                      HtmlView& view) {
+  ShowTempPage(folder, BuildVersePage(folder, session, title), kVersePageFile, view);
+  session.currentSurah = GetSandV(session.currentKey, false);
+  session.currentVerse = GetSandV(session.currentKey, true);
+  return HistoryEntry(session.currentKey);
+}
+
+}  // namespace qalamora

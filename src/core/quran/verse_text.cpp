@@ -1,0 +1,46 @@
+#include "quran/verse_text.h"
+
+#include "quran/text_catalogue.h"
+#include "storage/program_folder.h"
+#include "text/before_after.h"
+
+namespace qalamora {
+namespace {
+
+std::string ReadReference(const ProgramFolder& folder, std::string_view reference,
+                          std::string_view text) {
+  const std::string verse = GetBefore(reference, ":");
+  const std::string surah = GetAfter(reference, ":");
+  return folder.ReadFile(surah + "_" + verse, text, surah);
+}
+
+}  // namespace
+
+std::string GetQuranText(const ProgramFolder& folder, std::string_view reference) {
+  return ReadReference(folder, reference, "qur_a");
+}
+
+std::string GetQuranTextc(const ProgramFolder& folder, std::string_view reference) {
+  return ReadReference(folder, reference, "qurc");
+}
+
+std::string GetQuranTExtfromIni(const ProgramFolder& folder, std::string_view section,
+                                std::string_view key) {
+  return folder.ReadIniValue("/data/translation/wardan.ini", section, key);
+}
+
+std::string ReadCdEntry(const ProgramFolder& folder, std::string_view text, std::string_view key) {
+  const std::string cd = folder.GetCdPath();
+  // Without a CD path the entry path would name a folder at the file system's root.
+  if (cd.empty()) return "";
+  return ProgramFolder::ReadFile_simpan(cd + "/data/" + std::string(text) + "/" + std::string(key) +
+                                        ".s");
+}
+
+std::string ReadTextEntry(const ProgramFolder& folder, std::string_view text,
+                          std::string_view key) {
+  if (CatalogueValue(folder, text, "fromcd") == "1") return ReadCdEntry(folder, text, key);
+  return folder.ReadFile(key, text, GetBefore(key, "_"));
+}
+
+}  // namespace qalamora

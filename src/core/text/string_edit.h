@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qalamora {
+
+// Replaces every occurrence from left to right; a replacement is never searched
+// again. An empty `from` changes nothing.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to);
+
+// Without leading and trailing blanks (spaces only, as the reader types them).
+std::string Trim(std::string_view text);
+
+}  // namespace qalamora
