@@ -23,7 +23,7 @@ bool Report(const DataContext& ctx, const std::vector<std::string>& problems,
 }  // namespace
 
 std::vector<std::string> CheckTextFile(const IniDocument& file) {
-  std::vector<std::string> problems;
+  std::vector<std::string> problems, missing;
   std::set<int> surahs;
   int keys = 0;
   for (const std::string& section : file.sections()) {
@@ -46,10 +46,20 @@ std::vector<std::string> CheckTextFile(const IniDocument& file) {
         problems.push_back("[" + section + "] " + name + " is empty");
     }
     for (const std::string& name : expected)
-      if (!seen.count(name)) problems.push_back("[" + section + "] " + name + " is missing");
+      if (!seen.count(name)) missing.push_back("[" + section + "] " + name);
   }
   for (int s = 1; s <= kSurahCount; ++s)
-    if (!surahs.count(s)) problems.push_back("surah " + std::to_string(s) + " is missing");
+    if (!surahs.count(s))
+      for (int v = 1; v <= SurahVerseCount(s); ++v)
+        missing.push_back("[" + std::to_string(s) + "] " + std::to_string(s) + "_" +
+                          std::to_string(v));
+  // A partial text would list thousands of verses; a few are worth naming.
+  constexpr size_t kNamed = 10;
+  if (missing.size() <= kNamed)
+    for (const std::string& verse : missing) problems.push_back(verse + " is missing");
+  else
+    problems.push_back(std::to_string(missing.size()) + " verses are missing, from " +
+                       missing.front());
   if (keys != kVerseCount || surahs.size() != kSurahCount)
     problems.push_back(std::to_string(keys) + " keys in " + std::to_string(surahs.size()) +
                        " sections, not " + std::to_string(kVerseCount) + " in " +

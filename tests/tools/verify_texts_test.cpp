@@ -35,7 +35,8 @@ TEST(CheckTextFile, FindsMissingExtraAndEmptyVerses) {
       {good + "[115]\r\n115_1=x\r\n", "section [115] is not a new surah"},
       {good + "[1]\r\n1_1=x\r\n", "section [1] is not a new surah"},
       {replaced("[114]\r\n114_1=x\r\n114_2=x\r\n114_3=x\r\n114_4=x\r\n114_5=x\r\n114_6=x\r\n", ""),
-       "surah 114 is missing"},
+       "[114] 114_6 is missing"},
+      {"[1]\r\n1_1=x\r\n", "6235 verses are missing, from [1] 1_2"},
   };
   for (const auto& [bytes, expected] : cases) {
     const std::string problems = Problems(bytes);
