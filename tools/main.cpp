@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/content_steps.h"
+#include "content/hadith_import.h"
 #include "data_context.h"
 
 namespace qalamora::data {
@@ -13,10 +15,16 @@ namespace {
 
 // Build steps in order. Each writes shipped content only, never the reader's records.
 const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
+    {"fixed pages", BuildFixedPages},
+    {"start-up picture", BuildStartupPicture},
+    {"help pages", BuildHelpPages},
+    {"demonstration hadith library", BuildDemoHadithLibrary},
 };
 
 // Checks of a built folder.
 const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
+    {"fixed pages and help", VerifyFixedContent},
+    {"hadith library", VerifyHadithLibrary},
 };
 
 int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {
@@ -43,14 +51,20 @@ int main(int argc, char** argv) {
   using namespace qalamora::data;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) {
-    std::cerr << "usage: qalamora-data build ROOT | verify ROOT\n";
+    std::cerr << "usage: qalamora-data build ROOT | verify ROOT | import-hadith ROOT FILE.csv\n";
     return 1;
   }
   std::filesystem::create_directories(args[1]);
   const DataContext ctx{std::filesystem::absolute(args[1]).lexically_normal().string(),
-                        RepositoryPath("node_modules"), RepositoryPath("tools"), std::cout, std::cerr};
+                        RepositoryPath("node_modules"), RepositoryPath("tools"), std::cout,
+                        std::cerr};
   if (args[0] == "build") return RunSteps(ctx, kBuildSteps);
   if (args[0] == "verify") return RunSteps(ctx, kVerifySteps);
+  if (args[0] == "import-hadith") {
+    if (args.size() == 3) return ImportHadithCommand(ctx, args[2]);
+    std::cerr << "usage: qalamora-data import-hadith ROOT FILE.csv\n";
+    return 1;
+  }
   std::cerr << "qalamora-data: unknown command '" << args[0] << "'\n";
   return 1;
 }
