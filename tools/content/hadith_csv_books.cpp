@@ -99,7 +99,6 @@ class BookCollector {
   }
 
   bool finish(TextSplit split, std::vector<HadithBook>& out) {
-    if (books_.empty()) return fail("the file holds no hadith rows below its header line");
     std::map<std::string, int> titles;
     for (HadithBook& book : books_) {
       if (auto [it, fresh] = titles.emplace(book.title, book.firstLine); !fresh) {
@@ -304,6 +303,11 @@ CsvBooks HadithBooksFromCsv(std::string_view utf8, TextSplit split) {
   if (!headerOk) {
     out.error = "line " + std::to_string(header.line) +
                 ": the first line must name the columns: " + ColumnList();
+    return out;
+  }
+  if (table.records.size() == 1) {
+    out.error = "line " + std::to_string(header.line) +
+                ": the file holds no hadith rows below its header line";
     return out;
   }
   BookCollector collector(out.error);
