@@ -65,6 +65,7 @@ TEST(CsvTable, MalformedTextNamesTheLine) {
       {"invalid UTF-8", "a\nb\n\xC3(\n", "line 3: the text is not valid UTF-8"},
       {"overlong UTF-8", "a\n\xC0\xAF\n", "line 2: the text is not valid UTF-8"},
       {"UTF-16 surrogate", "\xED\xA0\x80\n", "line 1: the text is not valid UTF-8"},
+      {"NUL byte", std::string("a\nb,c\0d\n", 8), "line 2: the text holds a NUL character"},
   };
   for (const ErrorCase& c : cases) {
     const CsvTable table = ParseCsv(c.text);

@@ -58,6 +58,11 @@ CsvTable ParseCsv(std::string_view text) {
     table.error = LinePrefix(LineAt(text, bad)) + "the text is not valid UTF-8";
     return table;
   }
+  // No INI value can hold a NUL byte.
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    table.error = LinePrefix(LineAt(text, nul)) + "the text holds a NUL character";
+    return table;
+  }
   const size_t n = text.size();
   size_t i = 0;
   int line = 1;
