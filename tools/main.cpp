@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "build_texts.h"
+#include "content/content_steps.h"
+#include "content/hadith_import.h"
 #include "data_context.h"
 #include "import_translation.h"
 #include "verify_texts.h"
@@ -22,6 +24,10 @@ const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
     {"settings file", StepSettingsFile},
     {"verse pictures", BuildVersePictures},
     {"word index", BuildWordIndexFiles},  // reads qur_a and qurc
+    {"fixed pages", BuildFixedPages},
+    {"start-up picture", BuildStartupPicture},
+    {"help pages", BuildHelpPages},
+    {"demonstration hadith library", BuildDemoHadithLibrary},
 };
 
 // Checks of a built folder.
@@ -30,6 +36,8 @@ const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
     {"juz table", StepCheckJuz},
     {"verse pictures", VerifyVersePictures},
     {"word index", VerifyWordIndexFiles},
+    {"fixed pages and help", VerifyFixedContent},
+    {"hadith library", VerifyHadithLibrary},
 };
 
 int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {
@@ -56,8 +64,8 @@ int main(int argc, char** argv) {
   using namespace qalamora::data;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) {
-    std::cerr
-        << "usage: qalamora-data build ROOT | verify ROOT | import-translation ROOT FILE ...\n";
+    std::cerr << "usage: qalamora-data build ROOT | verify ROOT | import-translation ROOT FILE ... | "
+                 "import-hadith ROOT FILE.csv\n";
     return 1;
   }
   // Importers change nothing until their input has been checked.
@@ -69,6 +77,11 @@ int main(int argc, char** argv) {
                         std::cerr};
   if (args[0] == "build") return RunSteps(ctx, kBuildSteps);
   if (args[0] == "verify") return RunSteps(ctx, kVerifySteps);
+  if (args[0] == "import-hadith") {
+    if (args.size() == 3) return ImportHadithCommand(ctx, args[2]);
+    std::cerr << "usage: qalamora-data import-hadith ROOT FILE.csv\n";
+    return 1;
+  }
   std::cerr << "qalamora-data: unknown command '" << args[0] << "'\n";
   return 1;
 }
