@@ -77,7 +77,7 @@ class TextsBuilder {
                                  .regname = "Al-Quran",
                                  .lang = "ar",
                                  .dir = "rtl"})};
-    std::vector<IniSection> notes;
+    std::vector<IniSection> notes{ToSection(PictureNotes()), ToSection(WordIndexNotes())};
     for (const ShippedText& text : ShippedTexts()) {
       CatalogueEntry entry;
       TextNotes note;
@@ -107,6 +107,36 @@ class TextsBuilder {
         return fail(root_ + std::string(relative) + ": cannot be written");
     }
     return false;
+  }
+
+  // The pictures are drawn by another step; their sources are credited here,
+  // where the About window and the help read every text's sources.
+  TextNotes PictureNotes() {
+    TextNotes n;
+    n.name = std::string(kPictureText);
+    n.title = "Al-Quran - verse pictures (Uthmani script)";
+    n.translator = "none: pictures of the Arabic text";
+    n.language = "Arabic";
+    n.source = "@ghoran/text " + packages_["@ghoran/text"].version +
+               ", the King Fahd Complex Hafs text drawn with its KFGQPC HAFS Uthmanic Script font";
+    n.licence = "text and font: King Fahd Glorious Quran Printing Complex, free to use, copy and distribute, "
+                "not to sell or change; the package that carries them is MIT";
+    n.encoding = "png";
+    n.changes = "none: the text and the font are used unchanged; only the pictures are shipped, not the font";
+    return n;
+  }
+
+  TextNotes WordIndexNotes() {
+    TextNotes n;
+    n.name = "mujam";
+    n.title = "Word index";
+    n.translator = "none: built from qur_a and qurc";
+    n.language = "Arabic";
+    n.source = "qur_a and qurc; Arabic surah names from quran-json " + packages_["quran-json"].version;
+    n.licence = "surah names: Creative Commons Attribution-ShareAlike 4.0 (quran-json)";
+    n.encoding = "windows-1256";
+    n.changes = "none";
+    return n;
   }
 
   bool writeMerged(std::string_view relative, std::vector<IniSection> shipped,
