@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
 #include <string>
 
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
+#include "ratio_report.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_page.h"
 #include "storage/program_folder.h"
@@ -121,34 +120,10 @@ void BM_IniReadsOfVersePage(benchmark::State& state) {
 BENCHMARK(BM_IniReadsOfVersePage);
 BENCHMARK(BM_VersePage);
 
-// Keeps the lowest CPU time per iteration of each benchmark (over repetitions),
-// the figure least disturbed by other load, so the ratio can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const auto [it, added] =
-          times.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime());
-      if (!added) it->second = std::min(it->second, run.GetAdjustedCPUTime());
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto page = reporter.times.find("BM_VersePage");
-  const auto reads = reporter.times.find("BM_IniReadsOfVersePage");
-  if (page != reporter.times.end() && reads != reporter.times.end() && reads->second > 0)
-    std::cout << "verse page " << page->second << " ns, its INI reads " << reads->second
-              << " ns (CPU, best run): ratio " << page->second / reads->second << std::endl;
-  benchmark::Shutdown();
-  return 0;
+  using qalamora::bench::Ratio;
+  return qalamora::bench::RunWithRatios(
+      argc, argv, {Ratio{"verse page / its INI reads", "BM_VersePage", {"BM_IniReadsOfVersePage"}}});
 }

@@ -8,9 +8,9 @@ namespace qalamora::data {
 struct DataContext {
   std::string root;      // the program folder being built or checked
   std::string packages;  // node_modules folder holding the pinned data packages
-  std::string source;    // the repository's tools/ folder (fixed pages, help, demonstration library)
-  std::ostream& log;     // progress for the reader of the terminal
-  std::ostream& err;     // what went wrong
+  std::string source;  // the repository's tools/ folder (fixed pages, help, demonstration library)
+  std::ostream& log;   // progress for the reader of the terminal
+  std::ostream& err;   // what went wrong
 };
 
 // A build step writes its part of the program folder; a check reports problems

@@ -6,17 +6,38 @@
 #include <utility>
 #include <vector>
 
+#include "build_texts.h"
+#include "content/content_steps.h"
+#include "content/hadith_import.h"
 #include "data_context.h"
+#include "import_translation.h"
+#include "verify_texts.h"
+#include "verse_pictures.h"
+#include "word_index_step.h"
 
 namespace qalamora::data {
 namespace {
 
 // Build steps in order. Each writes shipped content only, never the reader's records.
 const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
+    {"verse texts, translations and juz table", StepVerseTexts},
+    {"settings file", StepSettingsFile},
+    {"verse pictures", BuildVersePictures},
+    {"word index", BuildWordIndexFiles},  // reads qur_a and qurc
+    {"fixed pages", BuildFixedPages},
+    {"start-up picture", BuildStartupPicture},
+    {"help pages", BuildHelpPages},
+    {"demonstration hadith library", BuildDemoHadithLibrary},
 };
 
 // Checks of a built folder.
 const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
+    {"verse texts and translations", StepCheckTexts},
+    {"juz table", StepCheckJuz},
+    {"verse pictures", VerifyVersePictures},
+    {"word index", VerifyWordIndexFiles},
+    {"fixed pages and help", VerifyFixedContent},
+    {"hadith library", VerifyHadithLibrary},
 };
 
 int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {
@@ -43,14 +64,24 @@ int main(int argc, char** argv) {
   using namespace qalamora::data;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) {
-    std::cerr << "usage: qalamora-data build ROOT | verify ROOT\n";
+    std::cerr << "usage: qalamora-data build ROOT | verify ROOT | import-translation ROOT FILE ... | "
+                 "import-hadith ROOT FILE.csv\n";
     return 1;
   }
+  // Importers change nothing until their input has been checked.
+  if (args[0] == "import-translation")
+    return RunImportTranslation({args.begin() + 1, args.end()}, std::cout, std::cerr);
   std::filesystem::create_directories(args[1]);
   const DataContext ctx{std::filesystem::absolute(args[1]).lexically_normal().string(),
-                        RepositoryPath("node_modules"), RepositoryPath("tools"), std::cout, std::cerr};
+                        RepositoryPath("node_modules"), RepositoryPath("tools"), std::cout,
+                        std::cerr};
   if (args[0] == "build") return RunSteps(ctx, kBuildSteps);
   if (args[0] == "verify") return RunSteps(ctx, kVerifySteps);
+  if (args[0] == "import-hadith") {
+    if (args.size() == 3) return ImportHadithCommand(ctx, args[2]);
+    std::cerr << "usage: qalamora-data import-hadith ROOT FILE.csv\n";
+    return 1;
+  }
   std::cerr << "qalamora-data: unknown command '" << args[0] << "'\n";
   return 1;
 }

@@ -28,14 +28,19 @@ IniStore& IniStore::Shared() {
   return store;
 }
 
-IniStore::Entry& IniStore::load(const std::string& fsPath) {
-  Entry& entry = files_[fsPath];
-  const FileStamp stamp = Stamp(fsPath);
+IniStore::Entry& IniStore::load(std::string_view path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) {
+    it = files_.emplace(std::string(path), Entry{}).first;
+    it->second.fsPath = ToFsPath(path);
+  }
+  Entry& entry = it->second;
+  const FileStamp stamp = Stamp(entry.fsPath);
   if (stamp.exists == entry.exists && stamp.size == entry.size && stamp.mtimeNs == entry.mtimeNs &&
       stamp.inode == entry.inode)
     return entry;
   std::string bytes;
-  if (!stamp.exists || !ReadWholeFile(fsPath, bytes)) bytes.clear();
+  if (!stamp.exists || !ReadWholeFile(entry.fsPath, bytes)) bytes.clear();
   entry.document = IniDocument(std::move(bytes));
   entry.exists = stamp.exists;
   entry.size = stamp.size;
@@ -47,22 +52,22 @@ IniStore::Entry& IniStore::load(const std::string& fsPath) {
 std::optional<std::string> IniStore::value(std::string_view path, std::string_view section,
                                            std::string_view key) {
   std::lock_guard lock(mutex_);
-  return load(ToFsPath(path)).document.value(section, key);
+  return load(path).document.value(section, key);
 }
 
 std::vector<std::string> IniStore::keys(std::string_view path, std::string_view section) {
   std::lock_guard lock(mutex_);
-  return load(ToFsPath(path)).document.keys(section);
+  return load(path).document.keys(section);
 }
 
 std::vector<std::string> IniStore::sections(std::string_view path) {
   std::lock_guard lock(mutex_);
-  return load(ToFsPath(path)).document.sections();
+  return load(path).document.sections();
 }
 
-bool IniStore::commit(const std::string& fsPath, Entry& entry) {
-  if (!WriteFileAtomic(fsPath, entry.document.bytes())) return false;
-  const FileStamp stamp = Stamp(fsPath);
+bool IniStore::commit(Entry& entry) {
+  if (!WriteFileAtomic(entry.fsPath, entry.document.bytes())) return false;
+  const FileStamp stamp = Stamp(entry.fsPath);
   entry.exists = stamp.exists;
   entry.size = stamp.size;
   entry.mtimeNs = stamp.mtimeNs;
@@ -73,11 +78,10 @@ bool IniStore::commit(const std::string& fsPath, Entry& entry) {
 template <typename Edit>
 bool IniStore::edit(std::string_view path, Edit&& apply) {
   std::lock_guard lock(mutex_);
-  const std::string fsPath = ToFsPath(path);
-  Entry& entry = load(fsPath);
+  Entry& entry = load(path);
   std::string before = entry.document.bytes();
   if (!apply(entry.document)) return true;  // nothing changed: the file stays as it is
-  if (commit(fsPath, entry)) return true;
+  if (commit(entry)) return true;
   entry.document = IniDocument(std::move(before));  // the file still holds the old bytes
   return false;
 }
@@ -97,11 +101,10 @@ bool IniStore::removeSection(std::string_view path, std::string_view section) {
 
 bool IniStore::replaceFile(std::string_view path, std::string bytes) {
   std::lock_guard lock(mutex_);
-  const std::string fsPath = ToFsPath(path);
-  Entry& entry = files_[fsPath];
+  Entry& entry = load(path);
   entry.document = IniDocument(std::move(bytes));
-  if (commit(fsPath, entry)) return true;
-  files_.erase(fsPath);  // unknown state: the next access reads the file
+  if (commit(entry)) return true;
+  files_.erase(files_.find(path));  // unknown state: the next access reads the file
   return false;
 }
 

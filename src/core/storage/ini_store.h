@@ -34,20 +34,26 @@ class IniStore {
 
  private:
   struct Entry {
+    std::string fsPath;
     IniDocument document;
     long long size = -1, mtimeNs = -1;
     unsigned long long inode = 0;
     bool exists = false;
   };
   // The up-to-date copy of the file; parses only when the file changed.
-  Entry& load(const std::string& fsPath);
+  Entry& load(std::string_view path);
   template <typename Edit>
   bool edit(std::string_view path, Edit&& apply);
   // Writes the entry's document to the file and records the new stamp.
-  bool commit(const std::string& fsPath, Entry& entry);
+  bool commit(Entry& entry);
 
   std::mutex mutex_;
-  std::unordered_map<std::string, Entry> files_;
+  // Keyed by the path as the caller spelled it, so a read needs no allocation.
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+  std::unordered_map<std::string, Entry, PathHash, std::equal_to<>> files_;
 };
 
 }  // namespace qalamora

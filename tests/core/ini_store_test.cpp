@@ -1,0 +1,93 @@
+#include "storage/ini_store.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "storage/atomic_file.h"
+#include "support/temp_folder.h"
+
+namespace qalamora {
+namespace {
+
+using test::TempFolder;
+
+long long MtimeNs(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+TEST(IniStore, FileChangedBySomeoneElseIsReadAfresh) {
+  TempFolder dir;
+  dir.write("/a.ini", "[s]\r\nk=one\r\n");
+  auto& store = IniStore::Shared();
+  EXPECT_EQ(store.value(dir.root() + "/a.ini", "s", "k"), "one");
+  dir.write("/a.ini", "[s]\r\nk=two\r\n");  // same size: the modification time tells
+  EXPECT_EQ(store.value(dir.root() + "\\a.ini", "s", "k"), "two");
+  std::filesystem::remove(dir.fs("/a.ini"));
+  EXPECT_EQ(store.value(dir.root() + "/a.ini", "s", "k"), std::nullopt);
+}
+
+TEST(IniStore, WriteUpdatesFileAndCopy) {
+  TempFolder dir;
+  const std::string path = dir.root() + "\\data\\b.ini";
+  dir.write("/data/b.ini", "; records\n[s]\nk=1\n");
+  auto& store = IniStore::Shared();
+  ASSERT_TRUE(store.write(path, "s", "k", "2"));
+  EXPECT_EQ(store.value(path, "s", "k"), "2");
+  EXPECT_EQ(dir.read("/data/b.ini"), "; records\n[s]\nk=2\n");
+}
+
+TEST(IniStore, WriteThatChangesNothingLeavesFileUntouched) {
+  TempFolder dir;
+  dir.write("/c.ini", "[s]\r\nk=v\r\n");
+  const std::string fs = dir.fs("/c.ini");
+  const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+  ::utimensat(AT_FDCWD, fs.c_str(), old, 0);
+  auto& store = IniStore::Shared();
+  EXPECT_TRUE(store.write(fs, "s", "k", "v"));
+  EXPECT_TRUE(store.removeKey(fs, "s", "missing"));
+  EXPECT_TRUE(store.removeSection(fs, "missing"));
+  EXPECT_EQ(MtimeNs(fs), 1000LL * 1000000000LL);
+  EXPECT_FALSE(dir.exists("/none.ini"));
+  EXPECT_TRUE(store.removeKey(dir.root() + "/none.ini", "s", "k"));
+  EXPECT_FALSE(dir.exists("/none.ini"));
+}
+
+TEST(IniStore, WriteIntoMissingFolderFails) {
+  TempFolder dir;
+  EXPECT_FALSE(IniStore::Shared().write(dir.root() + "/nofolder/x.ini", "s", "k", "v"));
+  EXPECT_FALSE(dir.exists("/nofolder"));
+}
+
+TEST(IniStore, FailureBeforeRenameLeavesOldFileWhole) {
+  TempFolder dir;
+  const std::string old = "[s]\r\nk=old\r\n;keep me\r\n";
+  dir.write("/d.ini", old);
+  auto& store = IniStore::Shared();
+  const std::string path = dir.root() + "/d.ini";
+  SetAtomicWriteFaultHook([] { return false; });
+  EXPECT_FALSE(store.write(path, "s", "k", "new"));
+  SetAtomicWriteFaultHook(nullptr);
+  EXPECT_EQ(dir.read("/d.ini"), old);
+  EXPECT_EQ(store.value(path, "s", "k"), "old");  // the copy did not run ahead of the file
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.root()), {}), 1) << "temporary file left behind";
+  EXPECT_TRUE(store.write(path, "s", "k", "new"));
+  EXPECT_EQ(dir.read("/d.ini"), "[s]\r\nk=new\r\n;keep me\r\n");
+}
+
+TEST(IniStore, KeepsFilePermissions) {
+  TempFolder dir;
+  dir.write("/p.ini", "[s]\n");
+  ::chmod(dir.fs("/p.ini").c_str(), 0600);
+  ASSERT_TRUE(IniStore::Shared().write(dir.root() + "/p.ini", "s", "k", "v"));
+  struct stat st {};
+  ::stat(dir.fs("/p.ini").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+}  // namespace
+}  // namespace qalamora

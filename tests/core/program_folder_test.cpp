@@ -1,0 +1,89 @@
+#include "storage/program_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "storage/software_info.h"
+#include "support/temp_folder.h"
+
+namespace qalamora {
+namespace {
+
+using test::TempFolder;
+
+TEST(ProgramFolder, SettingsReadZeroWhenAbsentConfigEmpty) {
+  TempFolder dir;
+  const ProgramFolder folder(dir.root());
+  EXPECT_EQ(folder.ReadSetting("arabfontsize"), "0");
+  EXPECT_EQ(folder.ReadExecute("verse"), "0");
+  EXPECT_EQ(folder.GetCdPath(), "");
+  EXPECT_EQ(ProgramFolder::ReadIni(dir.root() + "/none.ini", "s", "k"), "0");
+  EXPECT_EQ(folder.ReadIniValue("/none.ini", "s", "k"), "");
+  dir.writeIni("\\data\\texture.ini", {{"settings", {{"arabfontsize", "28"}}}, {"config", {{"cdpath", "/cd"}}}});
+  EXPECT_EQ(folder.ReadSetting("ARABFONTSIZE"), "28");
+  EXPECT_EQ(folder.GetCdPath(), "/cd");
+}
+
+TEST(ProgramFolder, WriteExecuteAndBothSeparators) {
+  TempFolder dir;
+  dir.write("/data/keep.txt", "");
+  const ProgramFolder folder(dir.root() + "/");
+  folder.WriteExecute("verse", "2_255");
+  EXPECT_EQ(folder.ReadExecute("verse"), "2_255");
+  EXPECT_EQ(folder.ReadIniValue("/data/texture.ini", "execute", "verse"), "2_255");
+  EXPECT_TRUE(folder.WriteIniValue("/data/bookmark.ini", "1", "key", "v"));
+  EXPECT_FALSE(folder.WriteIniValue("/nofolder/x.ini", "1", "key", "v"));
+}
+
+TEST(ProgramFolder, IniKeyExistsIsCaseSensitive) {
+  TempFolder dir;
+  dir.writeIni("/data/x.ini", {{"s", {{"Key", "1"}, {"other", "2"}}}});
+  const ProgramFolder folder(dir.root());
+  EXPECT_TRUE(folder.IniKeyExists("/data/x.ini", "S", "Key"));
+  EXPECT_FALSE(folder.IniKeyExists("/data/x.ini", "s", "key"));
+  EXPECT_FALSE(folder.IniKeyExists("/data/x.ini", "missing", "Key"));
+}
+
+TEST(ProgramFolder, ReadINILangKeyFirst) {
+  TempFolder dir;
+  dir.writeIni("\\data\\trn.ini", {{"wardan", {{"title", "Saheeh"}}}});
+  EXPECT_EQ(ProgramFolder(dir.root()).ReadINILang("title", "wardan"), "Saheeh");
+}
+
+TEST(ProgramFolder, ReadFileWithFallbacks) {
+  TempFolder dir;
+  dir.writeIni("/data/translation/t.ini", {{"2", {{"2_1", "a/b\\c"}, {"2_2", ""}}}});
+  dir.write("/data/recv/t/_2_2.s", "x <quran>y</quran> <quran>z</quran>");
+  const ProgramFolder folder(dir.root());
+  EXPECT_EQ(folder.ReadFile("2_1", "t", "2"), "abc");
+  EXPECT_EQ(folder.ReadFile("2_2", "t", "2"), "x <font color=green>y</font> <font color=green>z</font>");
+  EXPECT_EQ(folder.ReadFile("2_3", "t", "2"), kEntryReadError);
+  EXPECT_EQ(folder.ReadFile("2_1", "missing", "2"), kEntryReadError);
+  EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "\\data\\recv\\t\\_2_2.s").substr(0, 2), "x ");
+  EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "/nothing.s"), "");
+}
+
+TEST(ProgramFolder, FileExistsAndCdData) {
+  TempFolder dir;
+  const ProgramFolder folder(dir.root());
+  EXPECT_FALSE(folder.CdDataAvailable()) << "empty cdpath";
+  dir.write("/cd/data/trn.ini", "[x]\r\n");
+  dir.write("/data/readme.txt", "");
+  EXPECT_TRUE(FileExists(dir.root() + "\\cd\\data\\trn.ini"));
+  EXPECT_FALSE(FileExists(dir.root() + "/cd/data")) << "a folder is not a file";
+  folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath", dir.root() + "/cd");
+  EXPECT_TRUE(folder.CdDataAvailable());
+}
+
+TEST(SoftwareInfo, Keywords) {
+  EXPECT_EQ(GetSoftwareInfo("manufacturer"), "Tirvanel");
+  EXPECT_EQ(GetSoftwareInfo("codename"), "v.2007");
+  EXPECT_EQ(GetSoftwareInfo("version"), "7.0.7");
+  const std::string name = GetSoftwareInfo("softwarename");
+  EXPECT_EQ(name.rfind("Qalamora (", 0), 0u);
+  EXPECT_EQ(name.substr(name.size() - 6), ") v. 7");
+  EXPECT_EQ(GetSoftwareInfo("other"), "");
+}
+
+}  // namespace
+}  // namespace qalamora

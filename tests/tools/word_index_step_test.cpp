@@ -1,0 +1,133 @@
+#include "word_index_step.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "quran/surah_table.h"
+#include "storage/ini_store.h"
+#include "support/temp_folder.h"
+#include "text/windows1256.h"
+#include "word_index_files.h"
+
+namespace qalamora::data {
+namespace {
+
+std::string W(const char* utf8) { return Utf8ToWindows1256(utf8).value(); }
+
+// A program folder with whole stand-in texts: every verse holds مِن, so it
+// stands far over the limit, and a word made of the verse's own letters.
+class WordIndexStep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const char* const kLetters[] = {"ب", "ت", "ج", "د", "ر", "س", "ع", "ق", "ك", "ن"};
+    std::string qurA, qurc;
+    for (int surah = 1; surah <= kSurahCount; ++surah) {
+      qurA += "[" + std::to_string(surah) + "]\r\n";
+      qurc += "[" + std::to_string(surah) + "]\r\n";
+      for (int verse = 1; verse <= SurahVerseCount(surah); ++verse) {
+        std::string word =
+            W(kLetters[surah % 10]) + W(kLetters[verse % 10]) + W(kLetters[verse / 10 % 10]);
+        const std::string key = std::to_string(surah) + "_" + std::to_string(verse);
+        qurA += key + "=" + W("مِن ") + word + W("َ") + "\r\n";
+        qurc += key + "=" + W("من ") + word + "\r\n";
+      }
+    }
+    folder_.write("/data/translation/qur_a.ini", qurA);
+    folder_.write("/data/translation/qurc.ini", qurc);
+
+    std::string json = "[";
+    for (int surah = 1; surah <= kSurahCount; ++surah)
+      json += (surah > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(surah) +
+              ",\"name\":\"سورة\"}";
+    folder_.write("/node_modules/quran-json/dist/chapters/index.json", json + "]");
+  }
+
+  bool run(bool (*step)(const DataContext&), std::string& errors) {
+    std::ostringstream out, err;
+    const DataContext ctx{folder_.root(), folder_.root() + "/node_modules", "", out, err};
+    const bool ok = step(ctx);
+    errors = err.str();
+    return ok;
+  }
+
+  std::string path(const char* relative) const { return folder_.root() + relative; }
+
+  test::TempFolder folder_;
+};
+
+TEST_F(WordIndexStep, BuildsFilesThatVerify) {
+  std::string errors;
+  ASSERT_TRUE(run(BuildWordIndexFiles, errors)) << errors;
+  ASSERT_TRUE(run(VerifyWordIndexFiles, errors)) << errors;
+
+  IniStore& store = IniStore::Shared();
+  EXPECT_EQ(store.value(path(kSurahNameFile), "surah", "114"), W("سورة"));
+  // مِن stands 6236 times: listed, with an empty verse map.
+  const std::vector<std::string> minKeys = store.keys(path(kWordListFile), "29");
+  ASSERT_EQ(minKeys.size(), 1u);
+  EXPECT_EQ(store.value(path(kWordListFile), "29", minKeys[0]), W("مِن"));
+  EXPECT_EQ(store.value(path(kWordHeadingFile), "29", minKeys[0]), W("من"));
+  EXPECT_EQ(store.value(path(kWordMapFile), "pos", minKeys[0]), "");
+  EXPECT_FALSE(folder_.exists("/data/mujam/savelist.ini"));
+
+  // Unchanged input leaves the files as they are.
+  const auto before = std::filesystem::last_write_time(folder_.fs(kWordMapFile));
+  ASSERT_TRUE(run(BuildWordIndexFiles, errors)) << errors;
+  EXPECT_EQ(std::filesystem::last_write_time(folder_.fs(kWordMapFile)), before);
+}
+
+TEST_F(WordIndexStep, VerifyFindsDamage) {
+  std::string errors;
+  ASSERT_TRUE(run(BuildWordIndexFiles, errors)) << errors;
+  const std::string cleanText = folder_.read("/data/translation/qurc.ini");
+  IniStore& store = IniStore::Shared();
+  const std::string someKey = store.keys(path(kWordListFile), "7").at(0);
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* expected;
+  } cases[] = {
+      {"a key in two groups", [&] { store.write(path(kWordListFile), "8", someKey, "x"); },
+       "more than once"},
+      {"a verse map lost", [&] { store.removeKey(path(kWordMapFile), "pos", someKey); },
+       "verse map"},
+      {"a map without its last comma",
+       [&] {
+         const std::string map = *store.value(path(kWordMapFile), "pos", someKey);
+         store.write(path(kWordMapFile), "pos", someKey, map.substr(0, map.size() - 1));
+       },
+       "does not end with ','"},
+      {"a word of qurc not indexed",
+       [&] { store.write(path("/data/translation/qurc.ini"), "2", "2_7", W("من لم")); }, "2_7"},
+      {"a surah without its name", [&] { store.write(path(kSurahNameFile), "surah", "5", ""); },
+       "surah 5"},
+  };
+  for (const auto& c : cases) {
+    store.replaceFile(path("/data/translation/qurc.ini"), cleanText);
+    std::filesystem::remove_all(folder_.fs("/data/mujam"));
+    ASSERT_TRUE(run(BuildWordIndexFiles, errors)) << c.name << errors;
+    ASSERT_TRUE(run(VerifyWordIndexFiles, errors)) << c.name << errors;
+    c.damage();
+    EXPECT_FALSE(run(VerifyWordIndexFiles, errors)) << c.name;
+    EXPECT_NE(errors.find(c.expected), std::string::npos) << c.name << ": " << errors;
+  }
+}
+
+TEST_F(WordIndexStep, RefusesTextsThatDisagreeOrAreMissing) {
+  std::string errors;
+  IniStore::Shared().write(path("/data/translation/qurc.ini"), "1", "1_1", W("من كلمة"));
+  EXPECT_FALSE(run(BuildWordIndexFiles, errors));
+  EXPECT_NE(errors.find("1_1"), std::string::npos) << errors;
+  EXPECT_FALSE(folder_.exists("/data/mujam/maps.ini"));
+
+  std::filesystem::remove(folder_.fs("/data/translation/qur_a.ini"));
+  EXPECT_FALSE(run(BuildWordIndexFiles, errors));
+  EXPECT_NE(errors.find("qur_a.ini is missing"), std::string::npos) << errors;
+}
+
+}  // namespace
+}  // namespace qalamora::data
