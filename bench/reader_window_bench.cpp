@@ -2,6 +2,7 @@
 // start with the first verse page, the two verse trees, a warm start-up to
 // the first verse page, and the next verse with Arabic and two translations.
 // Offscreen; times are wall-clock time until the view reports the page loaded.
+// The yardstick is the engine's own load of a bare page in the same view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "quran/verse_nodes.h"
+#include "ratio_report.h"
 #include "storage/program_folder.h"
 #include "ui/event_yield.h"
 #include "ui/frm_quran.h"
@@ -128,6 +130,23 @@ void BM_StartToFirstVersePage(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstVersePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_BarePageLoad(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  Reader reader(kProgram);
+  WaitForPage(reader.view(), [&] {
+    reader.window.Start();
+    reader.window.show();
+  });
+  int n = 0;
+  for (auto _ : state) {
+    // A different page each time, so that none is served from memory.
+    const std::string page = "<html><body>" + std::to_string(++n) + "</body></html>";
+    if (!WaitForPage(reader.view(), [&] { reader.view().ShowString(page); }))
+      state.SkipWithError("no page");
+  }
+}
+BENCHMARK(BM_BarePageLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_NextVerseArabicAndTwoTranslations(benchmark::State& state) {
   if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
   const ChosenTexts texts({"qur_a", "wardan", "fr_hamidullah"});
@@ -161,8 +180,12 @@ int main(int argc, char** argv) {
   InstallEventYield();
   std::printf("Application object created %lld ms after process start\n",
               static_cast<long long>(sinceStart.elapsed()));
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  using bench::Ratio;
+  return bench::RunWithRatios(argc, argv,
+                              {Ratio{"next verse (Arabic and two translations) / a bare page load",
+                                     "BM_NextVerseArabicAndTwoTranslations/real_time",
+                                     {"BM_BarePageLoad/real_time"}},
+                               Ratio{"warm start to the first verse page / a bare page load",
+                                     "BM_StartToFirstVersePage/real_time",
+                                     {"BM_BarePageLoad/real_time"}}});
 }
