@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Set-up, build, the default data folder, then the program.
+# Set-up, build, the default data folder, then the program. Without a display
+# the program starts on a virtual one, saves a picture of its window showing
+# the start-up verse, prints where, and ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -7,13 +9,8 @@ scripts/build.sh default
 program=build/default/program
 "$program/qalamora-data" build "$program"
 
-cli="$program/qalamora-cli"
-echo "== Qalamora on $program"
-echo "-- surah 2 (number:name:verses:type):";         "$cli" surah 2
-echo "-- which surah is 'yaasin':";                    "$cli" match-surah yaasin
-echo "-- verse 2_255 described:";                      "$cli" describe 2_255 2 "" "Surah "
-echo "-- settings sections:";                          "$cli" ini sections /data/texture.ini
-echo "-- Arabic font size setting:";                   "$cli" ini get '\data\texture.ini' settings arabfontsize 0
-echo "-- verse 2:255 in English:";                     "$cli" ini get /data/translation/wardan.ini 2 2_255 "(not built)"
-echo "-- does 'throne' occur in it:"
-"$cli" match throne "$("$cli" ini get /data/translation/wardan.ini 2 2_255)"
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  exec "$program/qalamora"
+fi
+shot="$(mktemp -d)/qalamora-start.png"
+xvfb-run -a -s "-screen 0 1280x900x24" "$program/qalamora" --screenshot "$shot" 2>/dev/null
