@@ -65,10 +65,12 @@ QString FontAliasStyle() {
     }
   }
   // The default text of pages that name no font, as the pages were made for:
-  // a Times face for Latin, a Naskh face for Arabic. No specificity, so any
-  // rule of a page wins.
+  // a Times face for Latin, a Naskh face for Arabic. Pictures (the verse
+  // pictures) are never wider than the view, so a right-to-left page needs no
+  // sideways scrolling. No specificity, so any rule of a page wins.
   css += QStringLiteral(
-      ":where(html){font-family:\"Times New Roman\",\"traditional arabic\",serif}\n");
+      ":where(html){font-family:\"Times New Roman\",\"traditional arabic\",serif}\n"
+      ":where(img){max-width:100%}\n");
   return css;
 }
 

@@ -6,7 +6,8 @@
 namespace qalamora {
 
 // @font-face rules that make each missing family name resolve to an installed
-// font, and the default font of pages that name none.
+// font, the default font of pages that name none, and pictures no wider than
+// the view.
 QString FontAliasStyle();
 
 // The same mapping for Qt widgets ("Tahoma" set on every window): the family
