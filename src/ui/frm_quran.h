@@ -57,6 +57,8 @@ class frmQuran : public QMainWindow, public VerseHost {
   void TreeNodeClicked(VerseTree* tree, QTreeWidgetItem* item);
   void HistoryDoubleClicked(QListWidgetItem* item);
   void ClearHistory();
+  // Asks, then builds the surah tree afresh.
+  void createQuranDir2();
   void JuzDirectory();
   void SurahDirectory();
   void ShowMap();
@@ -114,6 +116,8 @@ class frmQuran : public QMainWindow, public VerseHost {
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
   QMenu* mnVersePopup;
+  QAction* mnSurahNodes;  // the surah tree's pop-up menu: createQuranDir2
+  QMenu* mnSurahTreePopup;
   QToolBar* Toolbar1;
 
  protected:

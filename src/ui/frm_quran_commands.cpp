@@ -11,6 +11,7 @@
 #include "quran/show_verse.h"
 #include "quran/surah_map.h"
 #include "quran/verse_key.h"
+#include "quran/verse_nodes.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
 #include "text/before_after.h"
@@ -126,6 +127,16 @@ void frmQuran::HistoryDoubleClicked(QListWidgetItem* item) {
 
 void frmQuran::ClearHistory() {
   if (ShowNotice(prompter_, kClearHistoryQuestion) == PromptAnswer::Yes) List2->clear();
+}
+
+void frmQuran::createQuranDir2() {
+  if (!prompter_.Ask(QStringLiteral("Are sure to load Surah Nodes into your panel?"),
+                     QStringLiteral("Surah Nodes")))
+    return;
+  TreeView1->Fill(createQuranDir());
+  // The current verse stays selected, so the verse buttons keep their sense.
+  TreeView1->Select(session_.currentKey);
+  ControlVerseButton();
 }
 
 void frmQuran::JuzDirectory() {

@@ -153,6 +153,11 @@ void frmQuran::BuildVersePopup() {
   mnVersePopup->addActions({mnAddGroup, mnMarkThis, mnFLink, mnLink});
   mnVersePopup->addSeparator();
   mnVersePopup->addActions({mnTranslation, mnConfig});
+
+  mnSurahNodes = Item(this, "mnSurahNodes", QStringLiteral("Load Surah Nodes"));
+  mnSurahTreePopup = new QMenu(this);
+  mnSurahTreePopup->setObjectName(QStringLiteral("mnSurahTreePopup"));
+  mnSurahTreePopup->addAction(mnSurahNodes);
 }
 
 void frmQuran::ConnectCommands() {
@@ -191,6 +196,11 @@ void frmQuran::ConnectCommands() {
             [this, tree](QTreeWidgetItem* item) { TreeNodeClicked(tree, item); });
   }
   connect(List2, &QListWidget::itemDoubleClicked, this, &frmQuran::HistoryDoubleClicked);
+  on(mnSurahNodes, &frmQuran::createQuranDir2);
+  TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    mnSurahTreePopup->popup(TreeView1->viewport()->mapToGlobal(at));
+  });
   connect(SSTab1, &TabFrame::currentChanged, this, &frmQuran::TabChanged);
   connect(WebBrowser1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnVersePopup->popup(WebBrowser1->mapToGlobal(at)); });

@@ -331,6 +331,26 @@ class FrmQuranNavigationTest : public QObject {
     QCOMPARE(r.window->List2->count(), 0);
   }
 
+  void reloadingTheSurahNodes() {
+    ReaderWindow r("2_255");
+    VerseTree* surahs = r.window->TreeView1;
+    surahs->collapseAll();
+    r.prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    r.window->mnSurahNodes->trigger();
+    QCOMPARE(r.prompter.shown[0].text, QString("Are sure to load Surah Nodes into your panel?"));
+    QCOMPARE(r.prompter.shown[0].title, QString("Surah Nodes"));
+    QCOMPARE(r.prompter.shown[0].buttons, PromptButtons::YesNo);
+    QVERIFY(!surahs->Find("root2")->isExpanded());  // No: the tree as it was
+    r.window->mnSurahNodes->trigger();
+    QCOMPARE(surahs->topLevelItemCount(), 114);
+    int verses = 0;
+    for (int i = 0; i < surahs->topLevelItemCount(); ++i)
+      verses += surahs->topLevelItem(i)->childCount();
+    QCOMPARE(verses, 6236);
+    QCOMPARE(Selected(surahs), QString("2_255"));
+    QVERIFY(surahs->Find("root2")->isExpanded());
+  }
+
   void gotoDialog() {
     ReaderWindow r("1_1");
     r.driver.steps.push_back([](QDialog& dialog) {
