@@ -40,6 +40,7 @@ frmGoto::frmGoto(Prompter& prompter, VerseHost& host, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);
+  setMinimumWidth(320);
 
   connect(Command1, &QPushButton::clicked, this, &frmGoto::Go);
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);

@@ -124,10 +124,7 @@ void frmQuran::Start() {
   setWindowTitle(ToQString(MainWindowCaption(shown.frameCaption)));
   QCoreApplication::processEvents();
   // 6. The navigator the reader left.
-  if (session_.juzMode)
-    JuzDirectory();
-  else
-    session_.juzMode = false;
+  if (session_.juzMode) JuzDirectory();
   // 7. The anchored layout, from the design-time geometry.
   RegisterQuranAnchors(anchors_, centralWidget(), dpi_);
   // 8. The surah list and the first tab.
