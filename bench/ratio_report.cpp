@@ -14,10 +14,14 @@ class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name + Suffix(run);
       const double time = run.GetAdjustedRealTime();
-      const auto [it, added] = times.try_emplace(run.run_name.function_name + Suffix(run), time);
-      if (!added) it->second = std::min(it->second, time);
+      if (run.run_type == Run::RT_Iteration) {
+        const auto [it, added] = times.try_emplace(name, time);
+        if (!added) it->second = std::min(it->second, time);
+      } else if (run.aggregate_name == "median") {
+        medians[name] = time;  // used when only aggregates are reported
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -29,7 +33,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       if (!part->empty()) suffix += "/" + *part;
     return suffix;
   }
-  std::map<std::string, double> times;
+  std::map<std::string, double> times, medians;
 };
 
 }  // namespace
@@ -39,6 +43,7 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  reporter.times.merge(reporter.medians);  // keeps best runs where both exist
   int status = 0;
   std::printf("\nRatios (same run):\n");
   for (const Ratio& r : ratios) {
