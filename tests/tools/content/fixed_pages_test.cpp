@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "content/content_steps.h"
 #include "hadith_test_support.h"
@@ -125,6 +126,31 @@ TEST_F(FixedContent, HelpPagesSurviveTheHelpWindowsRewriting) {
       EXPECT_TRUE(folder_.exists("/help/" + target.substr(8))) << name << ": " << target;
     }
   }
+}
+
+TEST_F(FixedContent, HelpPicturesAreShippedAndEveryShippedPictureIsShown) {
+  // A picture goes in as <img src="images/NAME">: the help window rewrites that
+  // "images" into the help folder's path, so no other form would be found.
+  const std::regex picture("<img [^>]*>", std::regex::icase);
+  const std::regex source("src=\"images/([^\"/]+)\"");
+  std::set<std::string> shown;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.fs("/help"))) {
+    if (entry.path().extension() != ".htm") continue;
+    const std::string name = entry.path().filename().string();
+    const std::string page = folder_.read("/help/" + name);
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+      const std::string tag = (*it)[0];
+      std::smatch file;
+      ASSERT_TRUE(std::regex_search(tag, file, source)) << name << ": " << tag;
+      EXPECT_NE(tag.find(" alt=\""), std::string::npos) << name << ": " << tag;
+      EXPECT_TRUE(folder_.exists("/help/images/" + file[1].str())) << name << ": " << tag;
+      shown.insert(file[1]);
+    }
+  }
+  EXPECT_FALSE(shown.empty());
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.fs("/help/images")))
+    EXPECT_EQ(shown.count(entry.path().filename().string()), 1u) << entry.path().filename();
 }
 
 TEST_F(FixedContent, VerifyFindsAMissingHelpPage) {
