@@ -178,6 +178,16 @@ TEST(SingleVersePage, CdTextIsReadFromTheCdCopy) {
             std::string::npos);
 }
 
+TEST(SingleVersePage, PictureTextShowsThePicture) {
+  QuranFolder data;
+  const std::string page = BuildSingleVersePage(data.folder, "2_255", "qur_real");
+  EXPECT_NE(page.find("<B>Picture</b><br><BR><p align='center'><img border='0' src='" + data.dir.root() +
+                      "/pngs/2_255.png'></p> </body>"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("error while reading"), std::string::npos);
+}
+
 TEST(VersePopupPages, WordVersePageByteForByte) {
   QuranFolder data;
   const std::string word = "\xE1\xE1";

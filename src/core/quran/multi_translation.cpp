@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "quran/page_skeleton.h"
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
@@ -33,7 +34,6 @@ std::string MultiTranslationSupport(const ProgramFolder& folder, std::string_vie
                                     QuranSession& session) {
   std::string block;
   const std::string surah = GetBefore(key, "_");
-  const std::string pictures = Replaced(folder.Root(), "\\", "/") + "/pngs/";
   session.pageCharset.clear();
   int position = 0, inUse = 0;
   for (const std::string& text : CatalogueTexts(folder)) {
@@ -41,8 +41,7 @@ std::string MultiTranslationSupport(const ProgramFolder& folder, std::string_vie
     if (CatalogueValue(folder, text, "inuse") != "1") continue;
     ++inUse;
     if (position == 1) {
-      block +=
-          "<p align='center'><img border='0' src='" + pictures + std::string(key) + ".png'></p>";
+      block += VersePicture(folder.Root(), key);
       continue;
     }
     const std::string lang = CatalogueValue(folder, text, "lang");

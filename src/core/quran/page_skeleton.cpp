@@ -26,4 +26,9 @@ std::string_view PageCharset(std::string_view charset) {
   return charset.empty() ? kPageCodePage : charset;
 }
 
+std::string VersePicture(std::string_view root, std::string_view key) {
+  return "<p align='center'><img border='0' src='" + Replaced(root, "\\", "/") + "/pngs/" +
+         std::string(key) + ".png'></p>";
+}
+
 }  // namespace qalamora

@@ -40,6 +40,9 @@ std::string LinkStyleBlock();
 // highlight; an empty word changes nothing.
 std::string HighlightWord(std::string_view text, std::string_view word);
 
+// The centred picture of a verse's Arabic text, "/pngs/" + key + ".png".
+std::string VersePicture(std::string_view root, std::string_view key);
+
 // The charset a page declares for text of this charset: its own, or the
 // program's code page when none is given.
 std::string_view PageCharset(std::string_view charset);
