@@ -11,6 +11,9 @@ VerseTree::VerseTree(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(1);
   setUniformRowHeights(true);  // thousands of rows
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Stretch names such as "al-Baqarah (142-252)" are read whole: scroll sideways, never cut them.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 void VerseTree::Fill(std::vector<TreeNodeData> nodes) {
