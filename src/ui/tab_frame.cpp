@@ -10,7 +10,7 @@ TabFrame::TabFrame(QWidget* parent) : QFrame(parent), bar_(new QTabBar(this)) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   // Four tabs share a narrow fixed width.
-  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
   connect(bar_, &QTabBar::currentChanged, this, [this](int tab) {
     applyVisibility();
     emit currentChanged(tab);
