@@ -23,7 +23,9 @@ struct Fixture {
   std::unordered_map<std::string, std::string> map;
 
   Fixture() {
-    dir = (std::filesystem::temp_directory_path() / ("qalamora-bench-" + std::to_string(::getpid()))).string();
+    dir =
+        (std::filesystem::temp_directory_path() / ("qalamora-bench-" + std::to_string(::getpid())))
+            .string();
     std::filesystem::create_directories(dir);
     path = dir + "/text.ini";
     std::mt19937 random(7);
@@ -32,7 +34,8 @@ struct Fixture {
       for (int verse = 1; verse <= SurahVerseCount(surah); ++verse) {
         std::string value;
         const int length = 60 + static_cast<int>(random() % 60);
-        for (int i = 0; i < length; ++i) value.push_back(i % 6 == 5 ? ' ' : static_cast<char>(0xC1 + random() % 26));
+        for (int i = 0; i < length; ++i)
+          value.push_back(i % 6 == 5 ? ' ' : static_cast<char>(0xC1 + random() % 26));
         const std::string key = std::to_string(surah) + "_" + std::to_string(verse);
         bytes += key + "=" + value + "\r\n";
         map[key] = value;
@@ -119,7 +122,8 @@ BENCHMARK(WriteFileOnce)->UseRealTime();
 void AtomicWriteOneKey(benchmark::State& state) {
   auto& store = IniStore::Shared();
   int n = 0;
-  for (auto _ : state) store.write(Data().path, "57", "57_20", n++ % 2 ? "one value" : "another value");
+  for (auto _ : state)
+    store.write(Data().path, "57", "57_20", n++ % 2 ? "one value" : "another value");
 }
 BENCHMARK(AtomicWriteOneKey)->UseRealTime();
 
@@ -131,10 +135,23 @@ int main(int argc, char** argv) {
   return qalamora::bench::RunWithRatios(
       argc, argv,
       {
-          Ratio{"unchanged read / (hash lookup + stat)", "StoreReadUnchanged", {"HashLookup", "Stat"}, 10},
-          Ratio{"parse-per-read / unchanged read", "ParseFileForEachRead", {"StoreReadUnchanged"}, 1000, true},
-          Ratio{"inih parse time / our parse time (speed ratio)", "InihParse", {"FullParse"}, 0.5, true},
-          Ratio{"atomic write of one key / writing the bytes once", "AtomicWriteOneKey/real_time",
-                {"WriteFileOnce/real_time"}, 3},
+          Ratio{"unchanged read / (hash lookup + stat)",
+                "StoreReadUnchanged",
+                {"HashLookup", "Stat"},
+                10},
+          Ratio{"parse-per-read / unchanged read",
+                "ParseFileForEachRead",
+                {"StoreReadUnchanged"},
+                1000,
+                true},
+          Ratio{"inih parse time / our parse time (speed ratio)",
+                "InihParse",
+                {"FullParse"},
+                0.5,
+                true},
+          Ratio{"atomic write of one key / writing the bytes once",
+                "AtomicWriteOneKey/real_time",
+                {"WriteFileOnce/real_time"},
+                3},
       });
 }

@@ -28,8 +28,9 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   // The name as registered: arguments and "/real_time", without the repetition count.
   static std::string Suffix(const Run& run) {
     std::string suffix;
-    for (const std::string* part : {&run.run_name.args, &run.run_name.min_time, &run.run_name.iterations,
-                                    &run.run_name.time_type, &run.run_name.threads})
+    for (const std::string* part :
+         {&run.run_name.args, &run.run_name.min_time, &run.run_name.iterations,
+          &run.run_name.time_type, &run.run_name.threads})
       if (!part->empty()) suffix += "/" + *part;
     return suffix;
   }
@@ -65,8 +66,8 @@ int RunWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
       continue;
     }
     const bool ok = r.atLeast ? ratio >= r.bound : ratio <= r.bound;
-    std::printf("  %-60s %10.3f  (%s %g) %s\n", r.description.c_str(), ratio, r.atLeast ? ">=" : "<=", r.bound,
-                ok ? "ok" : "MISSED");
+    std::printf("  %-60s %10.3f  (%s %g) %s\n", r.description.c_str(), ratio,
+                r.atLeast ? ">=" : "<=", r.bound, ok ? "ok" : "MISSED");
     if (!ok) status = 1;
   }
   return status;

@@ -12,7 +12,7 @@ struct Ratio {
   std::string description;
   std::string numerator;                 // benchmark names (as registered)
   std::vector<std::string> denominator;  // summed: e.g. a hash lookup plus a stat
-  double bound = 0;                      // the ratio must be <= bound (or >= when atLeast); 0: report only
+  double bound = 0;  // the ratio must be <= bound (or >= when atLeast); 0: report only
   bool atLeast = false;
 };
 

@@ -10,9 +10,9 @@
 
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
-#include "ratio_report.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_page.h"
+#include "ratio_report.h"
 #include "storage/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -125,5 +125,6 @@ BENCHMARK(BM_VersePage);
 int main(int argc, char** argv) {
   using qalamora::bench::Ratio;
   return qalamora::bench::RunWithRatios(
-      argc, argv, {Ratio{"verse page / its INI reads", "BM_VersePage", {"BM_IniReadsOfVersePage"}}});
+      argc, argv,
+      {Ratio{"verse page / its INI reads", "BM_VersePage", {"BM_IniReadsOfVersePage"}}});
 }

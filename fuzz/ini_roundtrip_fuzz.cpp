@@ -18,7 +18,8 @@ std::string Name(const uint8_t*& data, size_t& size) {
   if (size) ++data, --size;
   for (size_t i = 0; i < length && size; ++i, ++data, --size) {
     const char c = static_cast<char>(data[0]);
-    if (c != '[' && c != ']' && c != '=' && c != ';' && c != '\r' && c != '\n' && c != '\0') name.push_back(c);
+    if (c != '[' && c != ']' && c != '=' && c != ';' && c != '\r' && c != '\n' && c != '\0')
+      name.push_back(c);
   }
   return std::string(qalamora::TrimIniBlanks(name));
 }
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string folded = qalamora::FoldIniName(s);
     if (std::find(seenSections.begin(), seenSections.end(), folded) != seenSections.end()) continue;
     seenSections.push_back(folded);
-    for (const std::string& k : doc.keys(s)) before.emplace_back(s, k, doc.value(s, k).value_or("<none>"));
+    for (const std::string& k : doc.keys(s))
+      before.emplace_back(s, k, doc.value(s, k).value_or("<none>"));
   }
 
   const size_t keysBefore = doc.keys(section).size();
@@ -55,9 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool quoted = !value.empty() && (value.front() == '"' || value.front() == '\'');
   if (op == 0 && !quoted) Check(reread.value(section, key) == value);
   // The empty name means the start of the file while it has keys, then a "[]" section.
-  if (op == 1 && !section.empty()) Check(reread.keys(section).size() == keysBefore - (existed ? 1 : 0));
+  if (op == 1 && !section.empty())
+    Check(reread.keys(section).size() == keysBefore - (existed ? 1 : 0));
 
-  auto folded = [](const std::string& s) { return qalamora::FoldIniName(qalamora::TrimIniBlanks(s)); };
+  auto folded = [](const std::string& s) {
+    return qalamora::FoldIniName(qalamora::TrimIniBlanks(s));
+  };
   for (const auto& [s, k, v] : before) {
     if (folded(s) == folded(section) || (section.empty() && s.empty())) continue;
     Check(reread.value(s, k).value_or("<none>") == doc.value(s, k).value_or("<none>"));

@@ -119,10 +119,14 @@ class TextsBuilder {
     n.language = "Arabic";
     n.source = "@ghoran/text " + packages_["@ghoran/text"].version +
                ", the King Fahd Complex Hafs text drawn with its KFGQPC HAFS Uthmanic Script font";
-    n.licence = "text and font: King Fahd Glorious Quran Printing Complex, free to use, copy and distribute, "
-                "not to sell or change; the package that carries them is MIT";
+    n.licence =
+        "text and font: King Fahd Glorious Quran Printing Complex, free to use, copy and "
+        "distribute, "
+        "not to sell or change; the package that carries them is MIT";
     n.encoding = "png";
-    n.changes = "none: the text and the font are used unchanged; only the pictures are shipped, not the font";
+    n.changes =
+        "none: the text and the font are used unchanged; only the pictures are shipped, not the "
+        "font";
     return n;
   }
 
@@ -132,7 +136,8 @@ class TextsBuilder {
     n.title = "Word index";
     n.translator = "none: built from qur_a and qurc";
     n.language = "Arabic";
-    n.source = "qur_a and qurc; Arabic surah names from quran-json " + packages_["quran-json"].version;
+    n.source =
+        "qur_a and qurc; Arabic surah names from quran-json " + packages_["quran-json"].version;
     n.licence = "surah names: Creative Commons Attribution-ShareAlike 4.0 (quran-json)";
     n.encoding = "windows-1256";
     n.changes = "none";

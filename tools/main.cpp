@@ -32,12 +32,9 @@ const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
 
 // Checks of a built folder.
 const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
-    {"verse texts and translations", StepCheckTexts},
-    {"juz table", StepCheckJuz},
-    {"verse pictures", VerifyVersePictures},
-    {"word index", VerifyWordIndexFiles},
-    {"fixed pages and help", VerifyFixedContent},
-    {"hadith library", VerifyHadithLibrary},
+    {"verse texts and translations", StepCheckTexts}, {"juz table", StepCheckJuz},
+    {"verse pictures", VerifyVersePictures},          {"word index", VerifyWordIndexFiles},
+    {"fixed pages and help", VerifyFixedContent},     {"hadith library", VerifyHadithLibrary},
 };
 
 int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {
@@ -64,8 +61,9 @@ int main(int argc, char** argv) {
   using namespace qalamora::data;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() < 2) {
-    std::cerr << "usage: qalamora-data build ROOT | verify ROOT | import-translation ROOT FILE ... | "
-                 "import-hadith ROOT FILE.csv\n";
+    std::cerr
+        << "usage: qalamora-data build ROOT | verify ROOT | import-translation ROOT FILE ... | "
+           "import-hadith ROOT FILE.csv\n";
     return 1;
   }
   // Importers change nothing until their input has been checked.

@@ -116,7 +116,8 @@ bool SavePicture(const QImage& image, const std::string& path) {
   QImageWriter writer(&buffer, "png");
   writer.setQuality(50);  // middle compression: the smallest files cost three times the time
   if (!writer.write(image)) return false;
-  return WriteFileAtomic(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+  return WriteFileAtomic(path,
+                         std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
                          /*durable=*/false);
 }
 

@@ -33,7 +33,8 @@ struct Context {
   std::ostream& err;
 };
 
-cInifile Open(const Context& c, const std::string& file, const std::string& section, const std::string& key = "") {
+cInifile Open(const Context& c, const std::string& file, const std::string& section,
+              const std::string& key = "") {
   cInifile ini;
   ini.path = c.folder.Path(file);
   ini.Section = section;
@@ -58,74 +59,95 @@ struct Command {
 
 const std::map<std::string, Command>& Commands() {
   static const std::map<std::string, Command> commands = {
-      {"ini get", {3, 4, [](const Context& c, const Args& a) {
-         cInifile ini = Open(c, a[0], a[1], a[2]);
-         if (a.size() == 4) ini.Default = a[3];
-         c.out << ini.Value() << "\n";
-         return 0;
-       }}},
-      {"ini set", {4, 4, [](const Context& c, const Args& a) {
-         cInifile ini = Open(c, a[0], a[1], a[2]);
-         ini.Value(a[3]);
-         return Report(c, ini, "write");
-       }}},
-      {"ini delete-key", {3, 3, [](const Context& c, const Args& a) {
-         cInifile ini = Open(c, a[0], a[1], a[2]);
-         ini.DeleteKey();
-         return Report(c, ini, "write");
-       }}},
-      {"ini delete-section", {2, 2, [](const Context& c, const Args& a) {
-         cInifile ini = Open(c, a[0], a[1]);
-         ini.DeleteSection();
-         return Report(c, ini, "write");
-       }}},
-      {"ini keys", {2, 2, [](const Context& c, const Args& a) {
-         std::vector<std::string> names;
-         int count = 0;
-         Open(c, a[0], a[1]).EnumerateCurrentSection(names, count);
-         PrintList(c, names, count);
-         return 0;
-       }}},
-      {"ini sections", {1, 1, [](const Context& c, const Args& a) {
-         std::vector<std::string> names;
-         int count = 0;
-         Open(c, a[0], "").EnumerateAllSections(names, count);
-         PrintList(c, names, count);
-         return 0;
-       }}},
-      {"surah", {1, 1, [](const Context& c, const Args& a) {
-         const std::string row = GetThisSurah(0, a[0], false);
-         if (row.empty()) {
-           c.err << "qalamora-cli: no surah " << a[0] << "\n";
-           return 1;
-         }
-         c.out << row << "\n";
-         return 0;
-       }}},
-      {"match-surah", {1, 1, [](const Context& c, const Args& a) {
-         c.out << MatchSurahName(a[0]) << "\n";
-         return 0;
-       }}},
-      {"describe", {4, 4, [](const Context& c, const Args& a) {
-         const int mode = ParseNumber(a[1]);
-         if (mode != 1 && mode != 2) {
-           c.err << "qalamora-cli: MODE must be 1 or 2\n";
-           return 1;
-         }
-         c.out << TranslateKey(a[0], mode, a[2], a[3]) << "\n";
-         return 0;
-       }}},
-      {"match", {2, 2, [](const Context& c, const Args& a) {
-         c.out << (IsSearchMatch(a[0], a[1]) ? "yes" : "no") << "\n";
-         return 0;
-       }}},
+      {"ini get",
+       {3, 4,
+        [](const Context& c, const Args& a) {
+          cInifile ini = Open(c, a[0], a[1], a[2]);
+          if (a.size() == 4) ini.Default = a[3];
+          c.out << ini.Value() << "\n";
+          return 0;
+        }}},
+      {"ini set",
+       {4, 4,
+        [](const Context& c, const Args& a) {
+          cInifile ini = Open(c, a[0], a[1], a[2]);
+          ini.Value(a[3]);
+          return Report(c, ini, "write");
+        }}},
+      {"ini delete-key",
+       {3, 3,
+        [](const Context& c, const Args& a) {
+          cInifile ini = Open(c, a[0], a[1], a[2]);
+          ini.DeleteKey();
+          return Report(c, ini, "write");
+        }}},
+      {"ini delete-section",
+       {2, 2,
+        [](const Context& c, const Args& a) {
+          cInifile ini = Open(c, a[0], a[1]);
+          ini.DeleteSection();
+          return Report(c, ini, "write");
+        }}},
+      {"ini keys",
+       {2, 2,
+        [](const Context& c, const Args& a) {
+          std::vector<std::string> names;
+          int count = 0;
+          Open(c, a[0], a[1]).EnumerateCurrentSection(names, count);
+          PrintList(c, names, count);
+          return 0;
+        }}},
+      {"ini sections",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          std::vector<std::string> names;
+          int count = 0;
+          Open(c, a[0], "").EnumerateAllSections(names, count);
+          PrintList(c, names, count);
+          return 0;
+        }}},
+      {"surah",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          const std::string row = GetThisSurah(0, a[0], false);
+          if (row.empty()) {
+            c.err << "qalamora-cli: no surah " << a[0] << "\n";
+            return 1;
+          }
+          c.out << row << "\n";
+          return 0;
+        }}},
+      {"match-surah",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          c.out << MatchSurahName(a[0]) << "\n";
+          return 0;
+        }}},
+      {"describe",
+       {4, 4,
+        [](const Context& c, const Args& a) {
+          const int mode = ParseNumber(a[1]);
+          if (mode != 1 && mode != 2) {
+            c.err << "qalamora-cli: MODE must be 1 or 2\n";
+            return 1;
+          }
+          c.out << TranslateKey(a[0], mode, a[2], a[3]) << "\n";
+          return 0;
+        }}},
+      {"match",
+       {2, 2,
+        [](const Context& c, const Args& a) {
+          c.out << (IsSearchMatch(a[0], a[1]) ? "yes" : "no") << "\n";
+          return 0;
+        }}},
   };
   return commands;
 }
 
 }  // namespace
 
-int Run(const std::string& root, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::string& root, const std::vector<std::string>& args, std::ostream& out,
+        std::ostream& err) {
   const Context context{ProgramFolder(root), out, err};
   for (size_t words : {2, 1}) {
     if (args.size() < words) continue;

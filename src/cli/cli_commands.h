@@ -7,6 +7,7 @@
 
 namespace qalamora::cli {
 
-int Run(const std::string& root, const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int Run(const std::string& root, const std::vector<std::string>& args, std::ostream& out,
+        std::ostream& err);
 
 }  // namespace qalamora::cli

@@ -15,7 +15,8 @@ class HtmlView {
   virtual void ShowString(const std::string& html) = 0;
   virtual void Copy() = 0;
   virtual void SelectAll() = 0;
-  // Print the current page framed by the template file; false when printing was cancelled or failed.
+  // Print the current page framed by the template file; false when printing was cancelled or
+  // failed.
   virtual bool PrintWithTemplate(const std::string& templatePath) = 0;
   // Called with the URL of a link before it is followed; setting cancel stops it.
   std::function<void(const std::string& url, bool& cancel)> BeforeNavigate;

@@ -29,7 +29,8 @@ TEST(cInifile, MissingKeyGivesDefaultOrEmpty) {
 
 TEST(cInifile, LongValueIsCutAt99999) {
   TempFolder dir;
-  dir.write("/t.ini", "[s]\r\nk=" + std::string(150000, 'x') + "\r\nj=" + std::string(99999, 'y') + "\r\n");
+  dir.write("/t.ini",
+            "[s]\r\nk=" + std::string(150000, 'x') + "\r\nj=" + std::string(99999, 'y') + "\r\n");
   EXPECT_EQ(At(dir, "s", "k").Value().size(), 99999u);
   EXPECT_EQ(At(dir, "s", "j").Value().size(), 99999u);
 }
@@ -94,10 +95,20 @@ TEST(cInifile, Enumerate) {
 
 TEST(cInifile, CLngDefault) {
   const std::pair<const char*, int32_t> cases[] = {
-      {"12x", 7}, {"", 7}, {"42", 42}, {" -5 ", -5}, {"2147483647", 2147483647}, {"2147483648", 7},
-      {"-2147483648", -2147483647 - 1}, {"2.5", 2}, {"3.5", 4}, {"abc", 7}, {"+8", 8},
+      {"12x", 7},
+      {"", 7},
+      {"42", 42},
+      {" -5 ", -5},
+      {"2147483647", 2147483647},
+      {"2147483648", 7},
+      {"-2147483648", -2147483647 - 1},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"abc", 7},
+      {"+8", 8},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(cInifile::CLngDefault(text, 7), expected) << text;
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(cInifile::CLngDefault(text, 7), expected) << text;
 }
 
 TEST(cInifile, SaveFormPosition) {
@@ -106,9 +117,11 @@ TEST(cInifile, SaveFormPosition) {
   ini.SaveFormPosition({10, 20, 300, 400, true, false});
   EXPECT_FALSE(dir.exists("/t.ini")) << "a minimised window is not saved";
   ini.SaveFormPosition({10, 20, 300, 400, false, false});
-  EXPECT_EQ(dir.read("/t.ini"), "[frm]\r\nMaximised=0\r\nLeft=10\r\nTop=20\r\nWidth=300\r\nHeight=400\r\n");
+  EXPECT_EQ(dir.read("/t.ini"),
+            "[frm]\r\nMaximised=0\r\nLeft=10\r\nTop=20\r\nWidth=300\r\nHeight=400\r\n");
   ini.SaveFormPosition({1, 2, 3, 4, false, true});
-  EXPECT_EQ(dir.read("/t.ini"), "[frm]\r\nMaximised=1\r\nLeft=10\r\nTop=20\r\nWidth=300\r\nHeight=400\r\n");
+  EXPECT_EQ(dir.read("/t.ini"),
+            "[frm]\r\nMaximised=1\r\nLeft=10\r\nTop=20\r\nWidth=300\r\nHeight=400\r\n");
   EXPECT_EQ(ini.Key, "keep");
 }
 
@@ -122,18 +135,60 @@ TEST(cInifile, LoadFormPosition) {
   };
   const ScreenSize screen{1000, 800};
   const Case cases[] = {
-      {"EmptySectionKeepsWindow", "", {50, 60, 200, 100, false, false}, 0, 0, {50, 60, 200, 100, false, false}},
-      {"Restored", "Left=10\nTop=20\nWidth=300\nHeight=200\n", {}, 0, 0, {10, 20, 300, 200, false, false}},
-      {"MinimumsApplied", "Left=10\nTop=20\nWidth=30\nHeight=20\n", {}, 100, 50, {10, 20, 100, 50, false, false}},
-      {"KeptOnScreenLeftTop", "Left=-50\nTop=1\nWidth=100\nHeight=100\n", {}, 0, 0, {4, 4, 100, 100, false, false}},
-      {"MovedBackFromRightEdge", "Left=950\nTop=750\nWidth=100\nHeight=100\n", {}, 0, 0,
+      {"EmptySectionKeepsWindow",
+       "",
+       {50, 60, 200, 100, false, false},
+       0,
+       0,
+       {50, 60, 200, 100, false, false}},
+      {"Restored",
+       "Left=10\nTop=20\nWidth=300\nHeight=200\n",
+       {},
+       0,
+       0,
+       {10, 20, 300, 200, false, false}},
+      {"MinimumsApplied",
+       "Left=10\nTop=20\nWidth=30\nHeight=20\n",
+       {},
+       100,
+       50,
+       {10, 20, 100, 50, false, false}},
+      {"KeptOnScreenLeftTop",
+       "Left=-50\nTop=1\nWidth=100\nHeight=100\n",
+       {},
+       0,
+       0,
+       {4, 4, 100, 100, false, false}},
+      {"MovedBackFromRightEdge",
+       "Left=950\nTop=750\nWidth=100\nHeight=100\n",
+       {},
+       0,
+       0,
        {896, 696, 100, 100, false, false}},
-      {"ShrunkWhenTooLarge", "Left=0\nTop=0\nWidth=5000\nHeight=900\n", {}, 0, 0, {4, 4, 992, 792, false, false}},
-      {"TooSmallAfterShrinkDoesNotMove", "Left=0\nTop=0\nWidth=5000\nHeight=10\n", {1, 2, 3, 4, false, false}, 995, 0,
+      {"ShrunkWhenTooLarge",
+       "Left=0\nTop=0\nWidth=5000\nHeight=900\n",
+       {},
+       0,
+       0,
+       {4, 4, 992, 792, false, false}},
+      {"TooSmallAfterShrinkDoesNotMove",
+       "Left=0\nTop=0\nWidth=5000\nHeight=10\n",
+       {1, 2, 3, 4, false, false},
+       995,
+       0,
        {1, 2, 3, 4, false, false}},
-      {"Maximised", "Maximised=1\n", {50, 60, 200, 100, false, false}, 0, 0, {50, 60, 200, 100, false, true}},
-      {"GarbageFallsBack", "Left=x\nTop=\nWidth=200\nHeight=y\nMaximised=yes\n", {50, 60, 70, 80, false, false}, 0,
-       0, {50, 60, 200, 80, false, false}},
+      {"Maximised",
+       "Maximised=1\n",
+       {50, 60, 200, 100, false, false},
+       0,
+       0,
+       {50, 60, 200, 100, false, true}},
+      {"GarbageFallsBack",
+       "Left=x\nTop=\nWidth=200\nHeight=y\nMaximised=yes\n",
+       {50, 60, 70, 80, false, false},
+       0,
+       0,
+       {50, 60, 200, 80, false, false}},
   };
   for (const Case& c : cases) {
     TempFolder dir;
@@ -143,7 +198,8 @@ TEST(cInifile, LoadFormPosition) {
     FormPlacement window = c.start;
     ini.LoadFormPosition(window, screen, c.minW, c.minH);
     EXPECT_EQ(std::tie(window.left, window.top, window.width, window.height, window.maximised),
-              std::tie(c.expected.left, c.expected.top, c.expected.width, c.expected.height, c.expected.maximised))
+              std::tie(c.expected.left, c.expected.top, c.expected.width, c.expected.height,
+                       c.expected.maximised))
         << c.name;
     EXPECT_EQ(ini.Key, "k");
     EXPECT_EQ(ini.Default, "d");

@@ -43,17 +43,20 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyValueIsEmpty", "[s]\r\nk=\r\n", "s", "k", ""},
         ReadCase{"LineWithoutEqualsIsNoKey", "[s]\r\nk\r\n", "s", "k", std::nullopt},
         ReadCase{"CommentIsNoKey", "[s]\r\n;k=v\r\n", "s", ";k", std::nullopt},
-        ReadCase{"FirstDuplicateSectionWins", "[s]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n", "s", "j", std::nullopt},
+        ReadCase{"FirstDuplicateSectionWins", "[s]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n", "s", "j",
+                 std::nullopt},
         ReadCase{"FirstDuplicateKeyWins", "[s]\r\nk=1\r\nK=2\r\n", "s", "k", "1"},
         ReadCase{"LfEndings", "[s]\nk=v\nj=w", "s", "j", "w"},
         ReadCase{"LoneCrEndings", "[s]\rk=v\rj=w\r", "s", "k", "v"},
         ReadCase{"EqualsInValue", "[s]\r\nk=a=b\r\n", "s", "k", "a=b"},
         ReadCase{"ManyKeysUseIndex",
-                 "[s]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nf=6\r\ng=7\r\nh=8\r\ni=9\r\nI=10\r\n", "s", "I", "9"}),
+                 "[s]\r\na=1\r\nb=2\r\nc=3\r\nd=4\r\ne=5\r\nf=6\r\ng=7\r\nh=8\r\ni=9\r\nI=10\r\n",
+                 "s", "I", "9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IniLists, KeysAndSectionsKeepSpellingOrderAndDuplicates) {
-  const IniDocument doc("top=1\r\n[One]\r\nB=1\r\n;c=3\r\nnokey\r\na=2\r\nb=3\r\n[two]\r\n[ONE]\r\nz=1\r\n");
+  const IniDocument doc(
+      "top=1\r\n[One]\r\nB=1\r\n;c=3\r\nnokey\r\na=2\r\nb=3\r\n[two]\r\n[ONE]\r\nz=1\r\n");
   EXPECT_EQ(doc.keys("one"), (std::vector<std::string>{"B", "a", "b"}));
   EXPECT_EQ(doc.sections(), (std::vector<std::string>{"One", "two", "ONE"}));
   EXPECT_TRUE(doc.keys("two").empty());
@@ -80,34 +83,43 @@ TEST_P(IniEdit, KeepsEveryOtherByte) {
 INSTANTIATE_TEST_SUITE_P(
     Platform, IniEdit,
     ::testing::Values(
-        EditCase{"ReplaceKeepsKeySpellingAndComments", "; c\r\n[S]\r\n  Key = old  \r\n\r\n[t]\r\nx=1",
+        EditCase{"ReplaceKeepsKeySpellingAndComments",
+                 "; c\r\n[S]\r\n  Key = old  \r\n\r\n[t]\r\nx=1",
                  [](IniDocument& d) { return d.set("s", "KEY", "new"); },
                  "; c\r\n[S]\r\nKey=new\r\n\r\n[t]\r\nx=1", true},
-        EditCase{"SameValueChangesNothing", "[s]\nk=v\n", [](IniDocument& d) { return d.set("s", "k", "v"); },
-                 "[s]\nk=v\n", false},
+        EditCase{"SameValueChangesNothing", "[s]\nk=v\n",
+                 [](IniDocument& d) { return d.set("s", "k", "v"); }, "[s]\nk=v\n", false},
         EditCase{"NewKeyAfterLastKeyLine", "[s]\na=1\n;note\nb=2\n\n[t]\n",
-                 [](IniDocument& d) { return d.set("s", "c", "3"); }, "[s]\na=1\n;note\nb=2\nc=3\n\n[t]\n", true},
-        EditCase{"NewKeyInEmptySectionAfterHeader", "[s]\n\n[t]\n", [](IniDocument& d) { return d.set("s", "k", "v"); },
-                 "[s]\nk=v\n\n[t]\n", true},
+                 [](IniDocument& d) { return d.set("s", "c", "3"); },
+                 "[s]\na=1\n;note\nb=2\nc=3\n\n[t]\n", true},
+        EditCase{"NewKeyInEmptySectionAfterHeader", "[s]\n\n[t]\n",
+                 [](IniDocument& d) { return d.set("s", "k", "v"); }, "[s]\nk=v\n\n[t]\n", true},
         EditCase{"NewKeyGoesToFirstDuplicateSection", "[s]\na=1\n[s]\nb=2\n",
-                 [](IniDocument& d) { return d.set("S", "c", "3"); }, "[s]\na=1\nc=3\n[s]\nb=2\n", true},
-        EditCase{"NewKeyAfterUnterminatedLastLine", "[s]\r\na=1", [](IniDocument& d) { return d.set("s", "b", "2"); },
-                 "[s]\r\na=1\r\nb=2\r\n", true},
+                 [](IniDocument& d) { return d.set("S", "c", "3"); }, "[s]\na=1\nc=3\n[s]\nb=2\n",
+                 true},
+        EditCase{"NewKeyAfterUnterminatedLastLine", "[s]\r\na=1",
+                 [](IniDocument& d) { return d.set("s", "b", "2"); }, "[s]\r\na=1\r\nb=2\r\n",
+                 true},
         EditCase{"NewSectionAtEnd", "[s]\na=1", [](IniDocument& d) { return d.set("t", "k", "v"); },
                  "[s]\na=1\n[t]\nk=v\n", true},
-        EditCase{"NewFileUsesCrLf", "", [](IniDocument& d) { return d.set("s", "k", "v"); }, "[s]\r\nk=v\r\n", true},
-        EditCase{"LoneCrFileKeepsCr", "[s]\ra=1\r", [](IniDocument& d) { return d.set("s", "b", "2"); },
-                 "[s]\ra=1\rb=2\r", true},
+        EditCase{"NewFileUsesCrLf", "", [](IniDocument& d) { return d.set("s", "k", "v"); },
+                 "[s]\r\nk=v\r\n", true},
+        EditCase{"LoneCrFileKeepsCr", "[s]\ra=1\r",
+                 [](IniDocument& d) { return d.set("s", "b", "2"); }, "[s]\ra=1\rb=2\r", true},
         EditCase{"NewlinesInValueCannotForgeLines", "[s]\r\n",
-                 [](IniDocument& d) { return d.set("s", "k", "a\r\n[x]\nb"); }, "[s]\r\nk=a  [x] b\r\n", true},
-        EditCase{"DeleteFirstDuplicateKey", "[s]\r\nk=1\r\nk=2\r\n", [](IniDocument& d) { return d.removeKey("s", "K"); },
-                 "[s]\r\nk=2\r\n", true},
+                 [](IniDocument& d) { return d.set("s", "k", "a\r\n[x]\nb"); },
+                 "[s]\r\nk=a  [x] b\r\n", true},
+        EditCase{"DeleteFirstDuplicateKey", "[s]\r\nk=1\r\nk=2\r\n",
+                 [](IniDocument& d) { return d.removeKey("s", "K"); }, "[s]\r\nk=2\r\n", true},
         EditCase{"DeleteLastKeyLeavesHeader", "[s]\r\nk=1\r\n[t]\r\n",
                  [](IniDocument& d) { return d.removeKey("s", "k"); }, "[s]\r\n[t]\r\n", true},
         EditCase{"DeleteMissingKeyChangesNothing", "[s]\r\nk=1\r\n",
-                 [](IniDocument& d) { return d.removeKey("s", "x") || d.removeKey("x", "k"); }, "[s]\r\nk=1\r\n", false},
-        EditCase{"DeleteSectionWithItsLines", "[a]\r\nk=1\r\n;c\r\n\r\n[b]\r\nk=2\r\n[a]\r\nk=3\r\n",
-                 [](IniDocument& d) { return d.removeSection("A"); }, "[b]\r\nk=2\r\n[a]\r\nk=3\r\n", true},
+                 [](IniDocument& d) { return d.removeKey("s", "x") || d.removeKey("x", "k"); },
+                 "[s]\r\nk=1\r\n", false},
+        EditCase{"DeleteSectionWithItsLines",
+                 "[a]\r\nk=1\r\n;c\r\n\r\n[b]\r\nk=2\r\n[a]\r\nk=3\r\n",
+                 [](IniDocument& d) { return d.removeSection("A"); },
+                 "[b]\r\nk=2\r\n[a]\r\nk=3\r\n", true},
         EditCase{"DeleteMissingSectionChangesNothing", "[a]\r\n",
                  [](IniDocument& d) { return d.removeSection("b"); }, "[a]\r\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -115,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniEdits, ReadsSeeTheirOwnWrites) {
   IniDocument doc("[s]\r\n");
   for (int i = 0; i < 20; ++i) doc.set("s", "k" + std::to_string(i), std::to_string(i * i));
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(doc.value("s", "K" + std::to_string(i)), std::to_string(i * i));
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(doc.value("s", "K" + std::to_string(i)), std::to_string(i * i));
   doc.removeKey("s", "k7");
   EXPECT_EQ(doc.value("s", "k7"), std::nullopt);
   EXPECT_EQ(doc.value("s", "k8"), "64");

@@ -1,7 +1,7 @@
 #include "storage/ini_store.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -74,7 +74,8 @@ TEST(IniStore, FailureBeforeRenameLeavesOldFileWhole) {
   SetAtomicWriteFaultHook(nullptr);
   EXPECT_EQ(dir.read("/d.ini"), old);
   EXPECT_EQ(store.value(path, "s", "k"), "old");  // the copy did not run ahead of the file
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.root()), {}), 1) << "temporary file left behind";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.root()), {}), 1)
+      << "temporary file left behind";
   EXPECT_TRUE(store.write(path, "s", "k", "new"));
   EXPECT_EQ(dir.read("/d.ini"), "[s]\r\nk=new\r\n;keep me\r\n");
 }

@@ -19,7 +19,8 @@ TEST(ProgramFolder, SettingsReadZeroWhenAbsentConfigEmpty) {
   EXPECT_EQ(folder.GetCdPath(), "");
   EXPECT_EQ(ProgramFolder::ReadIni(dir.root() + "/none.ini", "s", "k"), "0");
   EXPECT_EQ(folder.ReadIniValue("/none.ini", "s", "k"), "");
-  dir.writeIni("\\data\\texture.ini", {{"settings", {{"arabfontsize", "28"}}}, {"config", {{"cdpath", "/cd"}}}});
+  dir.writeIni("\\data\\texture.ini",
+               {{"settings", {{"arabfontsize", "28"}}}, {"config", {{"cdpath", "/cd"}}}});
   EXPECT_EQ(folder.ReadSetting("ARABFONTSIZE"), "28");
   EXPECT_EQ(folder.GetCdPath(), "/cd");
 }
@@ -56,10 +57,12 @@ TEST(ProgramFolder, ReadFileWithFallbacks) {
   dir.write("/data/recv/t/_2_2.s", "x <quran>y</quran> <quran>z</quran>");
   const ProgramFolder folder(dir.root());
   EXPECT_EQ(folder.ReadFile("2_1", "t", "2"), "abc");
-  EXPECT_EQ(folder.ReadFile("2_2", "t", "2"), "x <font color=green>y</font> <font color=green>z</font>");
+  EXPECT_EQ(folder.ReadFile("2_2", "t", "2"),
+            "x <font color=green>y</font> <font color=green>z</font>");
   EXPECT_EQ(folder.ReadFile("2_3", "t", "2"), kEntryReadError);
   EXPECT_EQ(folder.ReadFile("2_1", "missing", "2"), kEntryReadError);
-  EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "\\data\\recv\\t\\_2_2.s").substr(0, 2), "x ");
+  EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "\\data\\recv\\t\\_2_2.s").substr(0, 2),
+            "x ");
   EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "/nothing.s"), "");
 }
 

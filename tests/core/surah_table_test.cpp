@@ -16,7 +16,8 @@ TEST(SurahTable, FieldsOfARow) {
 }
 
 TEST(SurahTable, OutOfRangeIsEmpty) {
-  for (const char* surah : {"0", "115", "-1", "x", ""}) EXPECT_EQ(GetThisSurah(2, surah, false), "") << surah;
+  for (const char* surah : {"0", "115", "-1", "x", ""})
+    EXPECT_EQ(GetThisSurah(2, surah, false), "") << surah;
   EXPECT_EQ(GetThisSurah(2, "115_1", true), "");
   EXPECT_EQ(GetThisSurah(5, "2", false), "");
 }
@@ -29,8 +30,8 @@ TEST(SurahTable, VerseCountsAddUp) {
 
 TEST(SurahTable, MatchSurahName) {
   const std::pair<const char*, int> cases[] = {
-      {"yaasin", 36}, {"baqarah", 2}, {"a", 1}, {"nisa", 4}, {"NISA", 4}, {"al-nisa", 4},
-      {"jumuah", 62}, {"zzz", 0},     {"Imran", 3}, {"naazi'at", 79},
+      {"yaasin", 36}, {"baqarah", 2}, {"a", 1},   {"nisa", 4},  {"NISA", 4},
+      {"al-nisa", 4}, {"jumuah", 62}, {"zzz", 0}, {"Imran", 3}, {"naazi'at", 79},
   };
   for (const auto& [text, surah] : cases) EXPECT_EQ(MatchSurahName(text), surah) << text;
 }

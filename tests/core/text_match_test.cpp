@@ -38,13 +38,19 @@ TEST(TextMatch, SearchMatchTable) {
       {"LatinCapitalQuery", "ALLAH", "in the name of allah", true},
       {"FrenchAccentedLetters", "\xE9t\xE9", "Un \xE9T\xE9", true},
       {"AccentsAreNotBaseLetters", "ete", "\xE9t\xE9", false},
-      {"OeLigatureCase", "\x9C" "uvre", "\x8C" "UVRE", true},
+      {"OeLigatureCase",
+       "\x9C"
+       "uvre",
+       "\x8C"
+       "UVRE",
+       true},
   };
   for (const Case& c : cases) EXPECT_EQ(IsSearchMatch(c.query, c.stored), c.hit) << c.name;
 }
 
 TEST(TextMatch, ContainsTextLeavesArabicAlone) {
-  // Arabic letters occupy bytes that are Latin capitals in other code pages: no folding between them.
+  // Arabic letters occupy bytes that are Latin capitals in other code pages: no folding between
+  // them.
   EXPECT_FALSE(ContainsText("\xE0", "\xC0"));
   EXPECT_TRUE(ContainsText("\xC7", "\xC7\xE1"));
 }

@@ -16,7 +16,8 @@ using test::TempFolder;
 
 TEST(VerseNodes, SurahTree) {
   const auto nodes = createQuranDir();
-  const auto surahs = std::count_if(nodes.begin(), nodes.end(), [](const auto& n) { return n.parent.empty(); });
+  const auto surahs =
+      std::count_if(nodes.begin(), nodes.end(), [](const auto& n) { return n.parent.empty(); });
   EXPECT_EQ(surahs, 114);
   EXPECT_EQ(nodes.size() - surahs, 6236u);
   EXPECT_EQ(nodes[0].key, "root1");
@@ -38,10 +39,10 @@ TEST(VerseNodes, JuzTreeSkipsMissingAndMalformedRows) {
                                    {"2", "1-141:2@1"},
                                    {"3", "142-252:2@2"},
                                    {"4", "garbage"},
-                                   {"5", "1-300:2@3"},   // past the end of the surah
-                                   {"6", "5-4:3@3"},     // reversed
-                                   {"7", "1-5:115@3"},   // no such surah
-                                   {"8", "1-5:3@31"},    // no such juz
+                                   {"5", "1-300:2@3"},  // past the end of the surah
+                                   {"6", "5-4:3@3"},    // reversed
+                                   {"7", "1-5:115@3"},  // no such surah
+                                   {"8", "1-5:3@31"},   // no such juz
                                    {"9", "x-5:3@3"},
                                    {"136", "1-6:114@30"}}}});
   const auto nodes = CreateJuzNode(ProgramFolder(dir.root()));
@@ -54,8 +55,10 @@ TEST(VerseNodes, JuzTreeSkipsMissingAndMalformedRows) {
   std::vector<const TreeNodeData*> stretches;
   size_t verses = 0;
   for (const auto& n : nodes) {
-    if (n.colour) stretches.push_back(&n);
-    else if (!n.parent.empty()) ++verses;
+    if (n.colour)
+      stretches.push_back(&n);
+    else if (!n.parent.empty())
+      ++verses;
   }
   ASSERT_EQ(stretches.size(), 4u);
   EXPECT_EQ(stretches[1]->key, "j1_root_2");
@@ -64,7 +67,8 @@ TEST(VerseNodes, JuzTreeSkipsMissingAndMalformedRows) {
   EXPECT_EQ(*stretches[1]->colour, 0x0000C0u);
   EXPECT_EQ(stretches[3]->key, "j30_root_114");
   EXPECT_EQ(verses, 7u + 141u + 111u + 6u);
-  const auto verse = std::find_if(nodes.begin(), nodes.end(), [](const auto& n) { return n.key == "2_142"; });
+  const auto verse =
+      std::find_if(nodes.begin(), nodes.end(), [](const auto& n) { return n.key == "2_142"; });
   ASSERT_NE(verse, nodes.end());
   EXPECT_EQ(verse->text, "Verse 142");
   EXPECT_EQ(verse->parent, "j2_root_2");

@@ -181,8 +181,8 @@ TEST(SingleVersePage, CdTextIsReadFromTheCdCopy) {
 TEST(SingleVersePage, PictureTextShowsThePicture) {
   QuranFolder data;
   const std::string page = BuildSingleVersePage(data.folder, "2_255", "qur_real");
-  EXPECT_NE(page.find("<B>Picture</b><br><BR><p align='center'><img border='0' src='" + data.dir.root() +
-                      "/pngs/2_255.png'></p> </body>"),
+  EXPECT_NE(page.find("<B>Picture</b><br><BR><p align='center'><img border='0' src='" +
+                      data.dir.root() + "/pngs/2_255.png'></p> </body>"),
             std::string::npos)
       << page;
   EXPECT_EQ(page.find("error while reading"), std::string::npos);

@@ -28,23 +28,51 @@ const WordEntry* Find(const WordIndex& index, const char* listedUtf8) {
 
 TEST(WordGroup, ByFirstLetter) {
   const std::pair<const char*, int> cases[] = {
-      {"آمَنوا", 2},                                  // alif with madda
-      {"أَنتُم", 3},                                   // hamza on alif
-      {"ؤُلاءِ", 3},                                   // hamza on waw
-      {"ئِذا", 3},                                    // hamza on ya
-      {"ءَأَنذَرتَهُم", 3},                               // hamza alone
-      {"إِنَّ", 4},                                     // alif with hamza below
-      {"اهدِنَا", 5},                                  // alif, not followed by lam
-      {"اثنَينِ", 5},    {"الحَمدُ", 6},                 // alif lam
-      {"اللَّهِ", 6},     {"الم", 6},    {"اَلَّذينَ", 6},  // a mark between alif and lam does not hide
-                                                     // the pair
-      {"أَلَم", 3},                                    // hamza on alif before lam is no alif lam
-      {"بِسمِ", 7},      {"تَعبُدُ", 8},   {"ثُمَّ", 9},    {"جَنّاتٍ", 10},  {"حَقٌّ", 11},    {"خَيرٌ", 12},
-      {"دينِ", 13},     {"ذَلِكَ", 14},   {"رَبِّ", 15},   {"زَوجَ", 16},   {"سَماءِ", 17},  {"شَيءٍ", 18},
-      {"صِراطَ", 19},    {"ضَلّوا", 20},  {"طَعامِ", 21}, {"ظُلُماتٍ", 22}, {"عَلَيهِم", 23}, {"غَيرِ", 24},
-      {"فَ", 25},       {"قالوا", 26}, {"كانَ", 27},  {"لِلَّهِ", 28},   {"مِن", 29},    {"نَعبُدُ", 30},
-      {"هُوَ", 31},      {"وَ", 32},     {"يَومِ", 33},  {"ـبِ", 7},  // tatweel carries no letter
-      {"", 0},         {"َ", 0},       {"123", 0},
+      {"آمَنوا", 2},     // alif with madda
+      {"أَنتُم", 3},      // hamza on alif
+      {"ؤُلاءِ", 3},      // hamza on waw
+      {"ئِذا", 3},       // hamza on ya
+      {"ءَأَنذَرتَهُم", 3},  // hamza alone
+      {"إِنَّ", 4},        // alif with hamza below
+      {"اهدِنَا", 5},     // alif, not followed by lam
+      {"اثنَينِ", 5},
+      {"الحَمدُ", 6},  // alif lam
+      {"اللَّهِ", 6},
+      {"الم", 6},
+      {"اَلَّذينَ", 6},  // a mark between alif and lam does not hide
+                     // the pair
+      {"أَلَم", 3},    // hamza on alif before lam is no alif lam
+      {"بِسمِ", 7},
+      {"تَعبُدُ", 8},
+      {"ثُمَّ", 9},
+      {"جَنّاتٍ", 10},
+      {"حَقٌّ", 11},
+      {"خَيرٌ", 12},
+      {"دينِ", 13},
+      {"ذَلِكَ", 14},
+      {"رَبِّ", 15},
+      {"زَوجَ", 16},
+      {"سَماءِ", 17},
+      {"شَيءٍ", 18},
+      {"صِراطَ", 19},
+      {"ضَلّوا", 20},
+      {"طَعامِ", 21},
+      {"ظُلُماتٍ", 22},
+      {"عَلَيهِم", 23},
+      {"غَيرِ", 24},
+      {"فَ", 25},
+      {"قالوا", 26},
+      {"كانَ", 27},
+      {"لِلَّهِ", 28},
+      {"مِن", 29},
+      {"نَعبُدُ", 30},
+      {"هُوَ", 31},
+      {"وَ", 32},
+      {"يَومِ", 33},
+      {"ـبِ", 7},  // tatweel carries no letter
+      {"", 0},
+      {"َ", 0},
+      {"123", 0},
   };
   for (const auto& [word, group] : cases) {
     const std::optional<std::string> bytes = Utf8ToWindows1256(word);

@@ -32,7 +32,8 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
   if (folder.ReadIniValue("/data/texture.ini", "config", "singlewpng") == "1")
     page += "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") + "/pngs/" +
             std::string(key) + ".png'><hr size=1></p>";
-  // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its picture.
+  // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its
+  // picture.
   const std::vector<std::string> texts = CatalogueTexts(folder);
   const bool picture = !texts.empty() && texts.front() == text;
   page += "<B>" + CatalogueValue(folder, text, "regname") + "</b><br><BR>" +

@@ -11,6 +11,7 @@ namespace {
 
 // Number:name:verses:type (1 Makiyyah, 2 Madaniyyah). Names are Windows-1256
 // bytes: 0x92 is the right single quotation mark, 0x91 the left one.
+// clang-format off
 constexpr std::array<std::string_view, kSurahCount> kSurahRows = {
     "1:" "al-Fatihah" ":7:1",
     "2:" "al-Baqarah" ":286:2",
@@ -127,6 +128,7 @@ constexpr std::array<std::string_view, kSurahCount> kSurahRows = {
     "113:" "al-Falaq" ":5:1",
     "114:" "al-Nas" ":6:1",
 };
+// clang-format on
 
 }  // namespace
 
@@ -152,7 +154,11 @@ std::string GetThisSurah(int field, std::string_view surah, bool isKey) {
 
 std::string SurahName(int surah) { return GetThisSurah(2, std::to_string(surah), false); }
 
-int SurahVerseCount(int surah) { return surah < 1 || surah > kSurahCount ? 0 : ParseNumber(GetThisSurah(3, std::to_string(surah), false)); }
+int SurahVerseCount(int surah) {
+  return surah < 1 || surah > kSurahCount
+             ? 0
+             : ParseNumber(GetThisSurah(3, std::to_string(surah), false));
+}
 
 int MatchSurahName(std::string_view text) {
   for (int surah = 1; surah <= kSurahCount; ++surah) {

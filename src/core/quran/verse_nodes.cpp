@@ -33,11 +33,12 @@ std::vector<TreeNodeData> createQuranDir() {
   nodes.reserve(kSurahCount + kVerseCount);
   for (int surah = 1; surah <= kSurahCount; ++surah) {
     const std::string root = "root" + std::to_string(surah);
-    nodes.push_back({root, std::to_string(surah) + "-" + SurahName(surah), "", true, false, std::nullopt});
+    nodes.push_back(
+        {root, std::to_string(surah) + "-" + SurahName(surah), "", true, false, std::nullopt});
     const int verses = SurahVerseCount(surah);
     for (int verse = 1; verse <= verses; ++verse)
-      nodes.push_back({std::to_string(surah) + "_" + std::to_string(verse), "Verse  " + std::to_string(verse), root,
-                       false, false, std::nullopt});
+      nodes.push_back({std::to_string(surah) + "_" + std::to_string(verse),
+                       "Verse  " + std::to_string(verse), root, false, false, std::nullopt});
   }
   return nodes;
 }
@@ -46,9 +47,11 @@ std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder) {
   std::vector<TreeNodeData> nodes;
   nodes.reserve(30 + 136 + kVerseCount);
   for (int juz = 1; juz <= 30; ++juz)
-    nodes.push_back({"root" + std::to_string(juz), "Juz " + std::to_string(juz), "", true, true, std::nullopt});
+    nodes.push_back(
+        {"root" + std::to_string(juz), "Juz " + std::to_string(juz), "", true, true, std::nullopt});
   for (int row = 1; row <= 136; ++row) {
-    const auto stretch = ParseStretch(folder.ReadIniValue("/data/juz.ini", "juz", std::to_string(row)));
+    const auto stretch =
+        ParseStretch(folder.ReadIniValue("/data/juz.ini", "juz", std::to_string(row)));
     if (!stretch) continue;
     const std::string surah = std::to_string(stretch->surah);
     const std::string key = "j" + std::to_string(stretch->juz) + "_root_" + surah;
@@ -57,8 +60,8 @@ std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder) {
                          std::to_string(stretch->last) + ")",
                      "root" + std::to_string(stretch->juz), false, false, kStretchColour});
     for (int verse = stretch->first; verse <= stretch->last; ++verse)
-      nodes.push_back({surah + "_" + std::to_string(verse), "Verse " + std::to_string(verse), key, false, false,
-                       std::nullopt});
+      nodes.push_back({surah + "_" + std::to_string(verse), "Verse " + std::to_string(verse), key,
+                       false, false, std::nullopt});
   }
   return nodes;
 }

@@ -11,7 +11,14 @@ namespace {
 
 bool IsVowelMark(unsigned char byte) {
   switch (byte) {
-    case 0xF0: case 0xF1: case 0xF2: case 0xF3: case 0xF5: case 0xF6: case 0xF8: case 0xFA:
+    case 0xF0:
+    case 0xF1:
+    case 0xF2:
+    case 0xF3:
+    case 0xF5:
+    case 0xF6:
+    case 0xF8:
+    case 0xFA:
       return true;
     default:
       return false;
@@ -25,17 +32,22 @@ char32_t SimpleUpper(char32_t cp) {
   if (cp >= U'a' && cp <= U'z') return cp - 32;
   if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;
   switch (cp) {
-    case 0x0153: return 0x0152;  // œ
-    case 0x0192: return 0x0191;  // ƒ
-    case 0x00B5: return 0x039C;  // µ
-    default: return cp;
+    case 0x0153:
+      return 0x0152;  // œ
+    case 0x0192:
+      return 0x0191;  // ƒ
+    case 0x00B5:
+      return 0x039C;  // µ
+    default:
+      return cp;
   }
 }
 
 const std::array<char32_t, 256>& FoldTable() {
   static const auto table = [] {
     std::array<char32_t, 256> t{};
-    for (int b = 0; b < 256; ++b) t[b] = SimpleUpper(Windows1256ToUnicode(static_cast<unsigned char>(b)));
+    for (int b = 0; b < 256; ++b)
+      t[b] = SimpleUpper(Windows1256ToUnicode(static_cast<unsigned char>(b)));
     return t;
   }();
   return table;

@@ -42,7 +42,8 @@ std::string ToFsPath(std::string_view programPath) {
 bool WriteFileAtomic(const std::string& fsPath, std::string_view bytes, bool durable) {
   // Per thread: the data tools write from several threads at once.
   thread_local std::mt19937_64 random{std::random_device{}()};
-  const std::string temp = fsPath + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(random() % 1000000);
+  const std::string temp =
+      fsPath + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(random() % 1000000);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   // Keep the permissions of the file being replaced.

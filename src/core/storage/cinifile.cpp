@@ -20,7 +20,8 @@ std::string JoinWithNuls(const std::vector<std::string>& names, size_t limit) {
   return out;
 }
 
-void SplitAtNuls(const std::string& text, std::vector<std::string>& names, int& count, bool skipEmpty) {
+void SplitAtNuls(const std::string& text, std::vector<std::string>& names, int& count,
+                 bool skipEmpty) {
   names.assign(1, std::string());
   count = 0;
   size_t pos = 0;
@@ -51,13 +52,21 @@ void cInifile::Value(std::string_view value) {
   lastReturnCode_ = IniStore::Shared().write(path, Section, Key, clean) ? 1 : 0;
 }
 
-void cInifile::DeleteKey() { lastReturnCode_ = IniStore::Shared().removeKey(path, Section, Key) ? 1 : 0; }
+void cInifile::DeleteKey() {
+  lastReturnCode_ = IniStore::Shared().removeKey(path, Section, Key) ? 1 : 0;
+}
 
-void cInifile::DeleteSection() { lastReturnCode_ = IniStore::Shared().removeSection(path, Section) ? 1 : 0; }
+void cInifile::DeleteSection() {
+  lastReturnCode_ = IniStore::Shared().removeSection(path, Section) ? 1 : 0;
+}
 
-std::string cInifile::INISection() const { return JoinWithNuls(IniStore::Shared().keys(path, Section), kBufferSize); }
+std::string cInifile::INISection() const {
+  return JoinWithNuls(IniStore::Shared().keys(path, Section), kBufferSize);
+}
 
-std::string cInifile::Sections() const { return JoinWithNuls(IniStore::Shared().sections(path), kBufferSize); }
+std::string cInifile::Sections() const {
+  return JoinWithNuls(IniStore::Shared().sections(path), kBufferSize);
+}
 
 void cInifile::EnumerateCurrentSection(std::vector<std::string>& names, int& count) const {
   SplitAtNuls(INISection(), names, count, false);
@@ -75,7 +84,8 @@ int32_t cInifile::CLngDefault(std::string_view text, int32_t fallback) {
   if (text.empty()) return fallback;
   double number = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return fallback;
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+    return fallback;
   // Fractions round half to even, as the program's conversion did.
   const double rounded = std::nearbyint(number);
   if (rounded < -2147483648.0 || rounded > 2147483647.0) return fallback;
@@ -88,8 +98,10 @@ void cInifile::SaveFormPosition(const FormPlacement& window) {
     Key = "Maximised";
     Value(window.maximised ? "1" : "0");
     if (!window.maximised) {
-      const std::pair<const char*, int> fields[] = {
-          {"Left", window.left}, {"Top", window.top}, {"Width", window.width}, {"Height", window.height}};
+      const std::pair<const char*, int> fields[] = {{"Left", window.left},
+                                                    {"Top", window.top},
+                                                    {"Width", window.width},
+                                                    {"Height", window.height}};
       for (const auto& [name, number] : fields) {
         Key = name;
         Value(std::to_string(number));
@@ -99,8 +111,8 @@ void cInifile::SaveFormPosition(const FormPlacement& window) {
   Key = savedKey;
 }
 
-void cInifile::LoadFormPosition(FormPlacement& window, ScreenSize screen, int minWidth, int minHeight,
-                                int pixel) {
+void cInifile::LoadFormPosition(FormPlacement& window, ScreenSize screen, int minWidth,
+                                int minHeight, int pixel) {
   const std::string savedKey = Key, savedDefault = Default;
   Default = "FAIL";
   auto read = [&](const char* name, int current) {
@@ -122,7 +134,8 @@ void cInifile::LoadFormPosition(FormPlacement& window, ScreenSize screen, int mi
   };
   fit(left, width, screen.width);
   fit(top, height, screen.height);
-  if (width >= minWidth && height >= minHeight) window = {left, top, width, height, window.minimised, window.maximised};
+  if (width >= minWidth && height >= minHeight)
+    window = {left, top, width, height, window.minimised, window.maximised};
   Key = "Maximised";
   Default = "FAIL";
   if (CLngDefault(Value(), 0) != 0) window.maximised = true;

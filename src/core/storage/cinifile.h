@@ -40,8 +40,8 @@ class cInifile {
   void SaveFormPosition(const FormPlacement& window);
   // Updates `window` in place from the section, keeping it on `screen`.
   // `pixel` is the size of one screen pixel in placement units.
-  void LoadFormPosition(FormPlacement& window, ScreenSize screen, int minWidth = 0, int minHeight = 0,
-                        int pixel = 1);
+  void LoadFormPosition(FormPlacement& window, ScreenSize screen, int minWidth = 0,
+                        int minHeight = 0, int pixel = 1);
 
   static int32_t CLngDefault(std::string_view text, int32_t fallback);
 

@@ -123,7 +123,8 @@ const IniDocument::Section* IniDocument::findSection(std::string_view wanted) co
   return wanted.empty() ? &sections_.front() : nullptr;
 }
 
-std::optional<uint32_t> IniDocument::findKey(const Section& section, std::string_view wanted) const {
+std::optional<uint32_t> IniDocument::findKey(const Section& section,
+                                             std::string_view wanted) const {
   wanted = TrimIniBlanks(wanted);
   if (section.keyLines.size() <= 8) {
     for (uint32_t line : section.keyLines)
@@ -133,14 +134,16 @@ std::optional<uint32_t> IniDocument::findKey(const Section& section, std::string
   if (!section.index) {
     section.index = std::make_unique<std::unordered_map<std::string, uint32_t>>();
     section.index->reserve(section.keyLines.size());
-    for (uint32_t line : section.keyLines) section.index->try_emplace(FoldIniName(name(lines_[line])), line);
+    for (uint32_t line : section.keyLines)
+      section.index->try_emplace(FoldIniName(name(lines_[line])), line);
   }
   auto it = section.index->find(FoldIniName(wanted));
   if (it == section.index->end()) return std::nullopt;
   return it->second;
 }
 
-std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniDocument::value(std::string_view section,
+                                              std::string_view key) const {
   const Section* s = findSection(section);
   if (!s) return std::nullopt;
   auto line = findKey(*s, key);
@@ -228,7 +231,8 @@ bool IniDocument::removeSection(std::string_view section) {
   const uint32_t first = s->header == npos ? 0 : s->header;
   if (first >= lines_.size()) return false;
   const uint32_t begin = lines_[first].begin;
-  const uint32_t end = s->endLine < lines_.size() ? lines_[s->endLine].begin : static_cast<uint32_t>(bytes_.size());
+  const uint32_t end =
+      s->endLine < lines_.size() ? lines_[s->endLine].begin : static_cast<uint32_t>(bytes_.size());
   if (begin == end) return false;
   replaceBytes(begin, end, "");
   return true;

@@ -37,17 +37,17 @@ class IniDocument {
 
  private:
   struct Line {
-    uint32_t begin = 0;   // first byte of the line
-    uint32_t end = 0;     // one past the last byte before the line ending
-    uint32_t next = 0;    // first byte of the following line
+    uint32_t begin = 0;                     // first byte of the line
+    uint32_t end = 0;                       // one past the last byte before the line ending
+    uint32_t next = 0;                      // first byte of the following line
     uint32_t nameBegin = 0, nameEnd = 0;    // trimmed key or section name
     uint32_t valueBegin = 0, valueEnd = 0;  // trimmed value, quotes removed
     enum Kind : uint8_t { kOther, kHeader, kKey } kind = kOther;
   };
   struct Section {
-    uint32_t header;      // index of its header line; npos for the start of the file
-    uint32_t firstLine;   // first line after the header
-    uint32_t endLine;     // one past its last line
+    uint32_t header;     // index of its header line; npos for the start of the file
+    uint32_t firstLine;  // first line after the header
+    uint32_t endLine;    // one past its last line
     std::vector<uint32_t> keyLines;
     // Built on first lookup: folded key name -> first line holding it.
     mutable std::unique_ptr<std::unordered_map<std::string, uint32_t>> index;

@@ -19,12 +19,14 @@ class IniStore {
   static IniStore& Shared();
 
   // Paths are program paths: "\" and "/" both separate folders.
-  std::optional<std::string> value(std::string_view path, std::string_view section, std::string_view key);
+  std::optional<std::string> value(std::string_view path, std::string_view section,
+                                   std::string_view key);
   std::vector<std::string> keys(std::string_view path, std::string_view section);
   std::vector<std::string> sections(std::string_view path);
 
   // False when the file cannot be written (a missing folder, no rights).
-  bool write(std::string_view path, std::string_view section, std::string_view key, std::string_view value);
+  bool write(std::string_view path, std::string_view section, std::string_view key,
+             std::string_view value);
   // Removing what is not there succeeds and leaves the file untouched.
   bool removeKey(std::string_view path, std::string_view section, std::string_view key);
   bool removeSection(std::string_view path, std::string_view section);

@@ -12,7 +12,8 @@
 namespace qalamora {
 namespace {
 
-std::string ReadWith(std::string path, std::string_view section, std::string_view key, std::string_view fallback) {
+std::string ReadWith(std::string path, std::string_view section, std::string_view key,
+                     std::string_view fallback) {
   cInifile ini;
   ini.path = std::move(path);
   ini.Section = section;
@@ -22,7 +23,8 @@ std::string ReadWith(std::string path, std::string_view section, std::string_vie
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+  for (size_t pos = text.find(from); pos != std::string::npos;
+       pos = text.find(from, pos + to.size()))
     text.replace(pos, from.size(), to);
 }
 
@@ -37,8 +39,8 @@ std::string ProgramFolder::ReadIniValue(std::string_view relative, std::string_v
   return ReadWith(Path(relative), section, key, "");
 }
 
-bool ProgramFolder::WriteIniValue(std::string_view relative, std::string_view section, std::string_view key,
-                                  std::string_view value) const {
+bool ProgramFolder::WriteIniValue(std::string_view relative, std::string_view section,
+                                  std::string_view key, std::string_view value) const {
   cInifile ini;
   ini.path = Path(relative);
   ini.Section = section;
@@ -59,7 +61,8 @@ void ProgramFolder::WriteExecute(std::string_view key, std::string_view value) c
   WriteIniValue(kSettingsFile, "execute", key, value);
 }
 
-bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view section, std::string_view key) const {
+bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view section,
+                                 std::string_view key) const {
   cInifile ini;
   ini.path = Path(relative);
   ini.Section = section;
@@ -71,7 +74,8 @@ bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view sec
   return false;
 }
 
-std::string ProgramFolder::ReadIni(std::string_view fullPath, std::string_view section, std::string_view key) {
+std::string ProgramFolder::ReadIni(std::string_view fullPath, std::string_view section,
+                                   std::string_view key) {
   return ReadWith(std::string(fullPath), section, key, "0");
 }
 
@@ -79,14 +83,17 @@ std::string ProgramFolder::ReadINILang(std::string_view key, std::string_view se
   return ReadWith(Path(kTranslationInfoFile), section, key, "");
 }
 
-std::string ProgramFolder::ReadFile(std::string_view key, std::string_view name, std::string_view section) const {
-  std::string entry = ReadWith(Path("/data/translation/" + std::string(name) + ".ini"), section, key, "");
+std::string ProgramFolder::ReadFile(std::string_view key, std::string_view name,
+                                    std::string_view section) const {
+  std::string entry =
+      ReadWith(Path("/data/translation/" + std::string(name) + ".ini"), section, key, "");
   if (!entry.empty()) {
     std::erase(entry, '/');
     std::erase(entry, '\\');
     return entry;
   }
-  std::string fallback = ReadFile_simpan(Path("/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s"));
+  std::string fallback =
+      ReadFile_simpan(Path("/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s"));
   if (!fallback.empty()) return fallback;
   return std::string(kEntryReadError);
 }
@@ -99,7 +106,9 @@ std::string ProgramFolder::ReadFile_simpan(std::string_view fullPath) {
   return text;
 }
 
-std::string ProgramFolder::GetCdPath() const { return ReadWith(Path(kSettingsFile), "config", "cdpath", ""); }
+std::string ProgramFolder::GetCdPath() const {
+  return ReadWith(Path(kSettingsFile), "config", "cdpath", "");
+}
 
 bool ProgramFolder::CdDataAvailable() const {
   const std::string cd = GetCdPath();

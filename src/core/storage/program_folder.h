@@ -14,7 +14,8 @@ class ProgramFolder {
   // Root + relative path, in the form the program builds it.
   std::string Path(std::string_view relative) const { return root_ + std::string(relative); }
 
-  std::string ReadIniValue(std::string_view relative, std::string_view section, std::string_view key) const;
+  std::string ReadIniValue(std::string_view relative, std::string_view section,
+                           std::string_view key) const;
   bool WriteIniValue(std::string_view relative, std::string_view section, std::string_view key,
                      std::string_view value) const;
   // Section "settings" / "execute" of the settings file, "0" when absent.
@@ -22,10 +23,12 @@ class ProgramFolder {
   std::string ReadExecute(std::string_view key) const;
   void WriteExecute(std::string_view key, std::string_view value) const;
   // Exact, case-sensitive comparison against the section's key names.
-  bool IniKeyExists(std::string_view relative, std::string_view section, std::string_view key) const;
+  bool IniKeyExists(std::string_view relative, std::string_view section,
+                    std::string_view key) const;
 
   // Full path, default "0".
-  static std::string ReadIni(std::string_view fullPath, std::string_view section, std::string_view key);
+  static std::string ReadIni(std::string_view fullPath, std::string_view section,
+                             std::string_view key);
   // From the translation information file; note: key first, section second.
   std::string ReadINILang(std::string_view key, std::string_view section) const;
   // One entry of a verse text or translation, with its fallback file.
@@ -44,7 +47,8 @@ bool FileExists(std::string_view fullPath);
 inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
 inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
 inline constexpr std::string_view kEntryReadError =
-    "<p dir=ltr><font size=2>This software experienced an error while reading the entry, as a result, it "
+    "<p dir=ltr><font size=2>This software experienced an error while reading the entry, as a "
+    "result, it "
     "returned an empty value. The data is null/empty. </font></p>";
 
 }  // namespace qalamora

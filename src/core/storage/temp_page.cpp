@@ -15,14 +15,16 @@ bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::s
   YieldToUi();
   if (name.empty() || content.empty()) return false;
   const std::string dir = ToFsPath(folder.Path("\\temp"));
-  ::mkdir(dir.c_str(), 0755);  // a reader should never see the error text because the folder was absent
+  ::mkdir(dir.c_str(),
+          0755);  // a reader should never see the error text because the folder was absent
   std::string page(content);
   std::erase(page, '\\');
   // Replaced whole, so a view never reads a half-written page.
   return WriteFileAtomic(dir + "/" + std::string(name), page, /*durable=*/false);
 }
 
-void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name, HtmlView& view) {
+void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name,
+                  HtmlView& view) {
   if (!WriteTempFile(folder, content, name)) {
     view.ShowString(std::string(kTempPageError));
     return;

@@ -9,7 +9,8 @@ class HtmlView;
 class ProgramFolder;
 
 inline constexpr std::string_view kTempPageError =
-    "Sorry, this software experienced an error while trying to create and read temporary files. Please make "
+    "Sorry, this software experienced an error while trying to create and read temporary files. "
+    "Please make "
     "sure you have privilages to read and write on tis system.";
 
 // Writes the page bytes (backslashes removed) into "\temp\" + name, creating
@@ -18,6 +19,7 @@ inline constexpr std::string_view kTempPageError =
 bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::string_view name);
 
 // Writes the page and shows it, or shows the error text in the view.
-void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name, HtmlView& view);
+void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name,
+                  HtmlView& view);
 
 }  // namespace qalamora
