@@ -1,7 +1,6 @@
 // qalamora: the desktop program. Its program folder is the folder that holds
 // the executable.
 #include <QApplication>
-#include <filesystem>
 
 #include "screenshot.h"
 #include "storage/program_folder.h"
@@ -12,17 +11,6 @@
 #include "view/qt/web_engine_start.h"
 #include "view/qt/web_html_view.h"
 
-namespace {
-
-std::string OwnFolder(const char* argv0) {
-  std::error_code error;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0);
-  return self.parent_path().string();
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   qalamora::PrepareWebEngine();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -30,7 +18,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Qalamora"));
   qalamora::InstallEventYield();
 
-  const qalamora::ProgramFolder folder(OwnFolder(argv[0]));
+  const qalamora::ProgramFolder folder(qalamora::ExecutableFolder(argv[0]));
   qalamora::QtPrompter prompter;
   qalamora::frmQuran window(folder, prompter, qalamora::WebViewFactory(folder));
   window.Start();

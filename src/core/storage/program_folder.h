@@ -44,6 +44,9 @@ class ProgramFolder {
 
 bool FileExists(std::string_view fullPath);
 
+// The folder that holds the running executable: the default program folder.
+std::string ExecutableFolder(const char* argv0);
+
 inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
 inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
 inline constexpr std::string_view kEntryReadError =
