@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QWebEnginePage>
 
+#include "support/engine_wait.h"
 #include "support/reader_folder.h"
 #include "support/reader_window.h"
 #include "support/scripted_prompter.h"
@@ -17,26 +18,8 @@ using namespace qalamora;
 
 namespace {
 
-QVariant RunJs(WebHtmlView& view, const QString& script) {
-  QVariant result;
-  bool done = false;
-  view.page()->runJavaScript(script, [&](const QVariant& v) {
-    result = v;
-    done = true;
-  });
-  if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("<no answer>");
-  return result;
-}
-
-bool WaitLoaded(QSignalSpy& loads) {
-  return QTest::qWaitFor(
-      [&] {
-        for (const auto& args : loads)
-          if (args.at(0).toBool()) return true;
-        return false;
-      },
-      20000);
-}
+using test::RunJs;
+using test::WaitLoaded;
 
 }  // namespace
 

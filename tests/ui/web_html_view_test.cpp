@@ -8,11 +8,14 @@
 #include <QSignalSpy>
 #include <QWebEnginePage>
 
+#include "support/engine_wait.h"
 #include "support/temp_folder.h"
 #include "support/ui_test_main.h"
 
 using qalamora::WebHtmlView;
+using qalamora::test::RunJs;
 using qalamora::test::TempFolder;
+using qalamora::test::WaitLoaded;
 
 namespace {
 
@@ -20,27 +23,6 @@ namespace {
 const std::string kArabic1256 = "\xC8\xD3\xE3 \xC7\xE1\xE1\xE5";
 const QString kArabic =
     QString::fromUtf8("\xD8\xA8\xD8\xB3\xD9\x85 \xD8\xA7\xD9\x84\xD9\x84\xD9\x87");
-
-QVariant RunJs(WebHtmlView& view, const QString& script) {
-  QVariant result;
-  bool done = false;
-  view.page()->runJavaScript(script, [&](const QVariant& v) {
-    result = v;
-    done = true;
-  });
-  if (!QTest::qWaitFor([&] { return done; }, 10000)) return QStringLiteral("<no answer>");
-  return result;
-}
-
-bool WaitLoaded(QSignalSpy& loads) {
-  return QTest::qWaitFor(
-      [&] {
-        for (const auto& args : loads)
-          if (args.at(0).toBool()) return true;
-        return false;
-      },
-      20000);
-}
 
 }  // namespace
 
