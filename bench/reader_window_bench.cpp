@@ -86,8 +86,7 @@ struct Reader {
   frmQuran window;
 };
 
-// Registered first: the engine has not started in this process yet.
-void BM_ColdStartToFirstVersePage(benchmark::State& state) {
+void BM_StartToFirstVersePage(benchmark::State& state) {
   if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
   for (auto _ : state) {
     auto reader = std::make_unique<Reader>(kProgram);
@@ -98,10 +97,14 @@ void BM_ColdStartToFirstVersePage(benchmark::State& state) {
       state.SkipWithError("no page");
   }
 }
-BENCHMARK(BM_ColdStartToFirstVersePage)
+// Registered first, once, under its own name: the engine has not started in
+// this process yet. The warm runs follow.
+BENCHMARK(BM_StartToFirstVersePage)
+    ->Name("BM_ColdStartToFirstVersePage")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_StartToFirstVersePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SurahTree(benchmark::State& state) {
   VerseTree tree;
@@ -116,19 +119,6 @@ void BM_JuzTree(benchmark::State& state) {
   for (auto _ : state) tree.Fill(CreateJuzNode(folder));
 }
 BENCHMARK(BM_JuzTree)->Unit(benchmark::kMillisecond);
-
-void BM_StartToFirstVersePage(benchmark::State& state) {
-  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
-  for (auto _ : state) {
-    auto reader = std::make_unique<Reader>(kProgram);
-    if (!WaitForPage(reader->view(), [&] {
-          reader->window.Start();
-          reader->window.show();
-        }))
-      state.SkipWithError("no page");
-  }
-}
-BENCHMARK(BM_StartToFirstVersePage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BarePageLoad(benchmark::State& state) {
   if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");

@@ -24,9 +24,6 @@ frmInAction::frmInAction(const ProgramFolder& folder, VerseHost& host, const Htm
   WOW2Ctl1 = parts.widget;
   WOW2Ctl1->setObjectName(QStringLiteral("WOW2Ctl1"));
   view_ = parts.view;
-  view_->BeforeNavigate = [](const std::string& url, bool& cancel) {
-    if (url.find('?') != std::string::npos) cancel = true;
-  };
   cmdLoad = new QPushButton(QStringLiteral("&Load in Verse Board"), this);
   cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);

@@ -32,10 +32,6 @@ frmQuranSingle::frmQuranSingle(const ProgramFolder& folder, VerseHost& host,
   WOW2Ctl1 = parts.widget;
   WOW2Ctl1->setObjectName(QStringLiteral("WOW2Ctl1"));
   view_ = parts.view;
-  // Links of the single-verse page lead nowhere else.
-  view_->BeforeNavigate = [](const std::string& url, bool& cancel) {
-    if (url.find('?') != std::string::npos) cancel = true;
-  };
 
   auto* top = new QHBoxLayout;
   top->addWidget(Combo1, 1);
