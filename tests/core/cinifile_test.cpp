@@ -93,6 +93,16 @@ TEST(cInifile, Enumerate) {
   EXPECT_EQ(names[2], "c");
 }
 
+TEST(cInifile, ListsOfAMissingFileAreEmpty) {
+  TempFolder dir;
+  std::vector<std::string> names;
+  int count = -1;
+  At(dir, "").EnumerateAllSections(names, count);
+  EXPECT_EQ(count, 0);
+  At(dir, "s").EnumerateCurrentSection(names, count);
+  EXPECT_EQ(count, 0);
+}
+
 TEST(cInifile, CLngDefault) {
   const std::pair<const char*, int32_t> cases[] = {
       {"12x", 7},

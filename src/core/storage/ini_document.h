@@ -15,7 +15,7 @@ namespace qalamora {
 
 class IniDocument {
  public:
-  IniDocument() = default;
+  IniDocument() : IniDocument(std::string()) {}
   explicit IniDocument(std::string bytes);
 
   const std::string& bytes() const { return bytes_; }
