@@ -31,6 +31,25 @@ TEST(IniStore, FileChangedBySomeoneElseIsReadAfresh) {
   EXPECT_EQ(store.value(dir.root() + "/a.ini", "s", "k"), std::nullopt);
 }
 
+TEST(IniStore, ChangeWithinOneTimestampTickIsReadAfresh) {
+  TempFolder dir;
+  dir.write("/r.ini", "[s]\r\nk=one\r\n");
+  const std::string fs = dir.fs("/r.ini");
+  struct stat first {};
+  ::stat(fs.c_str(), &first);
+  auto& store = IniStore::Shared();
+  EXPECT_EQ(store.value(fs, "s", "k"), "one");
+  // Rewritten in place with the same size, in the same tick: the stamp is unchanged.
+  dir.write("/r.ini", "[s]\r\nk=two\r\n");
+  const struct timespec same[2] = {first.st_atim, first.st_mtim};
+  ::utimensat(AT_FDCWD, fs.c_str(), same, 0);
+  EXPECT_EQ(store.value(fs, "s", "k"), "two");
+  // Once the file is older than a tick its stamp is trusted again.
+  const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+  ::utimensat(AT_FDCWD, fs.c_str(), old, 0);
+  EXPECT_EQ(store.value(fs, "s", "k"), "two");
+}
+
 TEST(IniStore, WriteUpdatesFileAndCopy) {
   TempFolder dir;
   const std::string path = dir.root() + "\\data\\b.ini";

@@ -2,18 +2,25 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "storage/atomic_file.h"
 
 namespace qalamora {
 namespace {
 
-struct FileStamp {
-  bool exists = false;
-  long long size = -1, mtimeNs = -1;
-  unsigned long long inode = 0;
-};
+// File times move in coarse ticks (a few milliseconds); this is well above one.
+constexpr long long kRacyWindowNs = 100'000'000;
 
-FileStamp Stamp(const std::string& fsPath) {
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+IniStore::FileStamp IniStore::Stamp(const std::string& fsPath) {
   struct stat st {};
   if (::stat(fsPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return {true, static_cast<long long>(st.st_size),
@@ -21,7 +28,10 @@ FileStamp Stamp(const std::string& fsPath) {
           static_cast<unsigned long long>(st.st_ino)};
 }
 
-}  // namespace
+void IniStore::Record(Entry& entry, const FileStamp& stamp) {
+  entry.stamp = stamp;
+  entry.racy = stamp.exists && NowNs() - stamp.mtimeNs < kRacyWindowNs;
+}
 
 IniStore& IniStore::Shared() {
   static IniStore store;
@@ -36,16 +46,12 @@ IniStore::Entry& IniStore::load(std::string_view path) {
   }
   Entry& entry = it->second;
   const FileStamp stamp = Stamp(entry.fsPath);
-  if (stamp.exists == entry.exists && stamp.size == entry.size && stamp.mtimeNs == entry.mtimeNs &&
-      stamp.inode == entry.inode)
-    return entry;
+  if (stamp == entry.stamp && !entry.racy) return entry;
   std::string bytes;
   if (!stamp.exists || !ReadWholeFile(entry.fsPath, bytes)) bytes.clear();
-  entry.document = IniDocument(std::move(bytes));
-  entry.exists = stamp.exists;
-  entry.size = stamp.size;
-  entry.mtimeNs = stamp.mtimeNs;
-  entry.inode = stamp.inode;
+  // A racy copy is read again, but parsed again only when the bytes differ.
+  if (bytes != entry.document.bytes()) entry.document = IniDocument(std::move(bytes));
+  Record(entry, stamp);
   return entry;
 }
 
@@ -67,11 +73,7 @@ std::vector<std::string> IniStore::sections(std::string_view path) {
 
 bool IniStore::commit(Entry& entry) {
   if (!WriteFileAtomic(entry.fsPath, entry.document.bytes())) return false;
-  const FileStamp stamp = Stamp(entry.fsPath);
-  entry.exists = stamp.exists;
-  entry.size = stamp.size;
-  entry.mtimeNs = stamp.mtimeNs;
-  entry.inode = stamp.inode;
+  Record(entry, Stamp(entry.fsPath));
   return true;
 }
 

@@ -35,13 +35,22 @@ class IniStore {
   bool replaceFile(std::string_view path, std::string bytes);
 
  private:
+  struct FileStamp {
+    bool exists = false;
+    long long size = -1, mtimeNs = -1;
+    unsigned long long inode = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
   struct Entry {
     std::string fsPath;
     IniDocument document;
-    long long size = -1, mtimeNs = -1;
-    unsigned long long inode = 0;
-    bool exists = false;
+    FileStamp stamp;
+    // Changed within the file system's timestamp granularity: a second change
+    // in the same tick would keep size and time, so the stamp cannot be trusted.
+    bool racy = false;
   };
+  static FileStamp Stamp(const std::string& fsPath);
+  static void Record(Entry& entry, const FileStamp& stamp);
   // The up-to-date copy of the file; parses only when the file changed.
   Entry& load(std::string_view path);
   template <typename Edit>
