@@ -16,11 +16,12 @@
 #include "quran/verse_nodes.h"
 #include "ratio_report.h"
 #include "storage/program_folder.h"
-#include "ui/event_yield.h"
-#include "ui/frm_quran.h"
-#include "ui/qt_prompter.h"
-#include "ui/verse_tree.h"
-#include "ui/view_factory.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/event_yield.h"
+#include "ui/widgets/qt_prompter.h"
+#include "ui/widgets/verse_tree.h"
+#include "ui/widgets/view_factory.h"
 #include "view/qt/web_engine_start.h"
 #include "view/qt/web_html_view.h"
 
@@ -80,7 +81,7 @@ class ChosenTexts {
 struct Reader {
   explicit Reader(const std::string& root)
       : folder(root), window(folder, prompter, WebViewFactory(folder)) {}
-  WebHtmlView& view() { return *dynamic_cast<WebHtmlView*>(window.verseView()); }
+  WebHtmlView& view() { return *dynamic_cast<WebHtmlView*>(window.quran->verseView()); }
   ProgramFolder folder;
   QtPrompter prompter;
   frmQuran window;
@@ -150,8 +151,8 @@ void BM_NextVerseArabicAndTwoTranslations(benchmark::State& state) {
     // Within al-Baqarah, starting over at its first verse when the end is reached.
     const bool last = reader.window.GetKey() == "2_286";
     if (!WaitForPage(reader.view(), [&] {
-          last                          ? reader.window.PreviousSurah(),
-              reader.window.NextSurah() : reader.window.NextVerse();
+          last                                 ? reader.window.quran->PreviousSurah(),
+              reader.window.quran->NextSurah() : reader.window.quran->NextVerse();
         }))
       state.SkipWithError("no page");
   }

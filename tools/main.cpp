@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "build_texts.h"
-#include "content/content_steps.h"
-#include "content/hadith_import.h"
-#include "data_context.h"
-#include "import_translation.h"
-#include "verify_texts.h"
-#include "verse_pictures.h"
-#include "word_index_step.h"
+#include "common/content_steps.h"
+#include "common/data_context.h"
+#include "hadith/hadith_import.h"
+#include "pictures/verse_pictures.h"
+#include "texts/build_texts.h"
+#include "texts/import_translation.h"
+#include "texts/verify_texts.h"
+#include "word_index/word_index_step.h"
 
 namespace qalamora::data {
 namespace {

@@ -4,10 +4,11 @@
 
 #include "screenshot.h"
 #include "storage/program_folder.h"
-#include "ui/event_yield.h"
-#include "ui/frm_quran.h"
-#include "ui/qt_prompter.h"
-#include "ui/view_factory.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/event_yield.h"
+#include "ui/widgets/qt_prompter.h"
+#include "ui/widgets/view_factory.h"
 #include "view/qt/web_engine_start.h"
 #include "view/qt/web_html_view.h"
 
@@ -26,8 +27,8 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   if (const qsizetype at = args.indexOf(QStringLiteral("--screenshot"));
       at > 0 && at + 1 < args.size())
-    qalamora::ScreenshotWhenShown(window, dynamic_cast<qalamora::WebHtmlView*>(window.verseView()),
-                                  args[at + 1]);
+    qalamora::ScreenshotWhenShown(
+        window, dynamic_cast<qalamora::WebHtmlView*>(window.quran->verseView()), args[at + 1]);
   window.show();
   return QApplication::exec();
 }

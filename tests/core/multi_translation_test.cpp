@@ -104,14 +104,16 @@ TEST(MultiTranslationSupport, EntryLosesSlashesAndBackslashes) {
       "style='font-family:Arial;font-size:3;color:blue'><p><b>Wardan</b><BR><BR>abc</p></span>");
 }
 
-TEST(MultiTranslationSupport, MissingSettingsReadAsZero) {
+// A missing setting reads "0"; the page takes the default instead, so the
+// text never turns black-on-black or zero-sized.
+TEST(MultiTranslationSupport, MissingSettingsTakeTheirDefaults) {
   QuranFolder data(WithInUse(DefaultCatalogue(), {"qur_a", "wardan"}), {});
   EXPECT_EQ(Block(data),
             "<br><span dir=rtl style='font-family:traditional "
-            "arabic;font-size:0;color:0'><B>Al-Quran</b><BR><BR>" +
+            "arabic;font-size:28;color:black'><B>Al-Quran</b><BR><BR>" +
                 test::kArabicVerse +
                 "</p></span> <hr size=1><br><span dir=ltr "
-                "style='font-family:0;font-size:0;color:0'><p><b>Wardan</b>"
+                "style='font-family:Arial;font-size:20;color:blue'><p><b>Wardan</b>"
                 "<BR><BR>God! There is no god but He</p></span>");
 }
 

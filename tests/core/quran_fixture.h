@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "html_view.h"
 #include "quran/quran_session.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
-#include "view/html_view.h"
 
 namespace qalamora::test {
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "html_view.h"
+#include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
-#include "view/html_view.h"
 #include "yield_hook.h"
 
 namespace qalamora {

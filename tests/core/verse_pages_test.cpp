@@ -129,6 +129,7 @@ TEST(SingleVersePage, ArabicByteForByte) {
           test::kArabicVerse + kClosing);
 }
 
+// The translation size and the background are missing: the page takes their defaults.
 TEST(SingleVersePage, TranslationWithPictureAndOwnCharset) {
   auto catalogue = test::DefaultCatalogue();
   catalogue.push_back(
@@ -146,10 +147,9 @@ TEST(SingleVersePage, TranslationWithPictureAndOwnCharset) {
           "a            { text-decoration: none; color: #000000 }\r\na:hover      { "
           "text-decoration: "
           "overline underline; color: #FF0000 }\r\nbody      { font-family:Arial; color: "
-          "blue;font-size: "
-          "}\r\n" +
+          "blue;font-size:20 }\r\n" +
           kPreRule +
-          "\r\n-->\r\n</style>\r\n</head><BODY dir=ltr BGCOLOR=''><P align=center><img src='" +
+          "\r\n-->\r\n</style>\r\n</head><BODY dir=ltr BGCOLOR='white'><P align=center><img src='" +
           data.dir.root() + "/pngs/2_255.png'><hr size=1></p><B>Utf</b><br><BR>\xC3\xA9t\xC3\xA9" +
           kClosing);
 }

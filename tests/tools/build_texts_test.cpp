@@ -1,17 +1,17 @@
-#include "build_texts.h"
+#include "texts/build_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "common/settings_file.h"
+#include "common/shipped_ini.h"
 #include "extract_fixture.h"
 #include "folder_snapshot.h"
-#include "settings_file.h"
-#include "shipped_ini.h"
 #include "storage/program_folder.h"
 #include "text/windows1256.h"
-#include "text_catalogue.h"
-#include "verify_texts.h"
+#include "texts/text_catalogue.h"
+#include "texts/verify_texts.h"
 
 namespace qalamora::data {
 namespace {
@@ -36,7 +36,7 @@ class TextsBuild : public ::testing::Test {
   bool build() {
     std::ostringstream log, err;
     const bool ok = BuildTexts(folder.fs(kExtract), folder.root(), log, err) &&
-                    EnsureSettingsFile(folder.root()) != WriteResult::kFailed;
+                    EnsureSettingsFile(folder.root()) != ShippedWrite::kFailed;
     EXPECT_EQ(err.str(), "");
     return ok;
   }

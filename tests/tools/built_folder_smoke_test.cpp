@@ -8,7 +8,7 @@
 #include "search/text_match.h"
 #include "storage/program_folder.h"
 #include "text/windows1256.h"
-#include "verify_texts.h"
+#include "texts/verify_texts.h"
 
 namespace qalamora::data {
 namespace {

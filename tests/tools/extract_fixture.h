@@ -1,11 +1,11 @@
 #pragma once
-// A small stand-in for what tools/extract/extract.mjs writes: every source the
+// A small stand-in for what tools/texts/extract.mjs writes: every source the
 // build reads, with short verses, so the text build runs without node.
 #include <string>
 
 #include "quran/surah_table.h"
-#include "shipped_texts.h"
 #include "support/temp_folder.h"
+#include "texts/shipped_texts.h"
 
 namespace qalamora::test {
 

@@ -1,15 +1,15 @@
-#include "import_translation.h"
+#include "texts/import_translation.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "common/shipped_ini.h"
 #include "folder_snapshot.h"
-#include "shipped_ini.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 #include "text/windows1256.h"
-#include "text_catalogue.h"
+#include "texts/text_catalogue.h"
 
 namespace qalamora::data {
 namespace {

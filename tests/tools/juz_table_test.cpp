@@ -1,4 +1,4 @@
-#include "juz_table.h"
+#include "texts/juz_table.h"
 
 #include <gtest/gtest.h>
 

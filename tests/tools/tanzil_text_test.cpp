@@ -1,4 +1,4 @@
-#include "tanzil_text.h"
+#include "texts/tanzil_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "verify_texts.h"
+#include "texts/verify_texts.h"
 
 #include <gtest/gtest.h>
 
 #include "quran/surah_table.h"
 #include "support/temp_folder.h"
-#include "verse_file.h"
+#include "texts/verse_file.h"
 
 namespace qalamora::data {
 namespace {

@@ -1,4 +1,4 @@
-#include "verse_file.h"
+#include "texts/verse_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "verse_pictures.h"
+#include "pictures/verse_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "pictures/verse_picture_renderer.h"
 #include "quran/surah_table.h"
 #include "support/temp_folder.h"
-#include "verse_picture_renderer.h"
 
 namespace qalamora::data {
 namespace {

@@ -1,4 +1,4 @@
-#include "word_index_files.h"
+#include "word_index/word_index_files.h"
 
 #include <gtest/gtest.h>
 

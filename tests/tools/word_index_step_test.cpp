@@ -1,4 +1,4 @@
-#include "word_index_step.h"
+#include "word_index/word_index_step.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "storage/ini_store.h"
 #include "support/temp_folder.h"
 #include "text/windows1256.h"
-#include "word_index_files.h"
+#include "word_index/word_index_files.h"
 
 namespace qalamora::data {
 namespace {

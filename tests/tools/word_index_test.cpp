@@ -1,4 +1,4 @@
-#include "word_index.h"
+#include "word_index/word_index.h"
 
 #include <gtest/gtest.h>
 

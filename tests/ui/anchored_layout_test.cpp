@@ -9,11 +9,12 @@
 #include "support/reader_folder.h"
 #include "support/scripted_prompter.h"
 #include "support/ui_test_main.h"
-#include "ui/anchor_object_list.h"
-#include "ui/frm_quran.h"
-#include "ui/tab_frame.h"
-#include "ui/twips.h"
-#include "ui/verse_tree.h"
+#include "ui/layout/anchor_object_list.h"
+#include "ui/layout/twips.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/tab_frame.h"
+#include "ui/widgets/verse_tree.h"
 
 using namespace qalamora;
 
@@ -212,25 +213,27 @@ class AnchoredLayoutTest : public QObject {
     const int frame1Width = window.Frame1->width();
     QCOMPARE(frame1Width, TwipsToPixels(3135, dpi));
     const QPoint buttonFromCorner =
-        QPoint(client->width(), client->height()) - window.Command7->pos();
-    const QSize viewDifference = client->size() - window.WebBrowser1->size();
-    const int treeBottomGap = window.SSTab1->height() - window.TreeView1->geometry().bottom();
+        QPoint(client->width(), client->height()) - window.quran->Command7->pos();
+    const QSize viewDifference = client->size() - window.quran->WebBrowser1->size();
+    const int treeBottomGap =
+        window.SSTab1->height() - window.quran->TreeView1->geometry().bottom();
 
     for (const QSize delta : {QSize(300, 200), QSize(-150, -100)}) {
       window.resize(window.size() + delta);
-      QTRY_COMPARE(client->size() - window.WebBrowser1->size(), viewDifference);
+      QTRY_COMPARE(client->size() - window.quran->WebBrowser1->size(), viewDifference);
       QCOMPARE(window.Frame1->width(), frame1Width);
       QCOMPARE(window.SSTab1->width(), TwipsToPixels(2985, dpi));
-      QCOMPARE(window.TreeView1->width(), TwipsToPixels(2625, dpi));
-      QCOMPARE(QPoint(client->width(), client->height()) - window.Command7->pos(),
+      QCOMPARE(window.quran->TreeView1->width(), TwipsToPixels(2625, dpi));
+      QCOMPARE(QPoint(client->width(), client->height()) - window.quran->Command7->pos(),
                buttonFromCorner);
-      QCOMPARE(window.SSTab1->height() - window.TreeView1->geometry().bottom(), treeBottomGap);
+      QCOMPARE(window.SSTab1->height() - window.quran->TreeView1->geometry().bottom(),
+               treeBottomGap);
       // The go-to controls stay below the tree.
-      QVERIFY(window.Label5->y() > window.TreeView1->geometry().bottom());
+      QVERIFY(window.quran->Label5->y() > window.quran->TreeView1->geometry().bottom());
     }
     // Too narrow for the verse view: it keeps its least width.
     window.resize(300, window.height());
-    QTRY_COMPARE(window.WebBrowser1->width(), TwipsToPixels(1755, dpi));
+    QTRY_COMPARE(window.quran->WebBrowser1->width(), TwipsToPixels(1755, dpi));
   }
 };
 

@@ -1,6 +1,6 @@
 // The text settings dialog: what it shows, what saving and Restore Default
 // write, the colour picker's "#RRGGBB", and the verse shown again.
-#include "ui/frm_option.h"
+#include "ui/dialogs/frm_option.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include "support/scripted_prompter.h"
 #include "support/temp_folder.h"
 #include "support/ui_test_main.h"
-#include "ui/verse_host.h"
+#include "ui/main_window/verse_host.h"
 
 using namespace qalamora;
 using test::ScriptedPrompter;
@@ -56,19 +56,23 @@ class FrmOptionTest : public QObject {
 
  private slots:
   void opening_data() {
-    QTest::addColumn<bool>("withSection");
+    QTest::addColumn<TempFolder::Keys>("stored");
     QTest::addColumn<Fields>("expected");
     QTest::newRow("no settings section")
-        << false << Fields{"Arial", "5", "3", "blue", "black", "white"};
+        << TempFolder::Keys{} << Fields{"Arial", "28", "20", "blue", "black", "white"};
     QTest::newRow("stored values")
-        << true << Fields{"DejaVu Serif", "24", "14", "#112233", "green", "#FFFFEE"};
+        << kStored << Fields{"DejaVu Serif", "24", "14", "#112233", "green", "#FFFFEE"};
+    QTest::newRow("damaged values show the defaults")
+        << TempFolder::Keys{{"ajamfonttype", "0"},       {"arabfontsize", "abc"},
+                            {"ajamfontsize", "14"},      {"ajamfontcolor", "blu e;"},
+                            {"arabfontcolor", "'><h1>"}, {"backgroundcolor", ""}}
+        << Fields{"Arial", "28", "14", "blue", "black", "white"};
   }
   void opening() {
-    QFETCH(bool, withSection);
+    QFETCH(TempFolder::Keys, stored);
     QFETCH(Fields, expected);
     TempFolder dir;
-    dir.writeIni("/data/texture.ini", {{"config", {{"navjuz", "0"}}}});
-    if (withSection) dir.writeIni("/data/texture.ini", {{"settings", kStored}});
+    dir.writeIni("/data/texture.ini", {{"config", {{"navjuz", "0"}}}, {"settings", stored}});
     ProgramFolder folder(dir.root());
     ScriptedPrompter prompter;
     Host host;
@@ -91,7 +95,7 @@ class FrmOptionTest : public QObject {
     dialog.Command1->click();
 
     const std::pair<const char*, const char*> expected[] = {
-        {"ajamfonttype", "Arial"},    {"arabfontsize", "22"},     {"ajamfontsize", "3"},
+        {"ajamfonttype", "Arial"},    {"arabfontsize", "22"},     {"ajamfontsize", "20"},
         {"ajamfontcolor", "#00FF00"}, {"arabfontcolor", "black"}, {"backgroundcolor", "white"}};
     for (const auto& [key, value] : expected) QCOMPARE(folder.ReadSetting(key), std::string(value));
     QCOMPARE(folder.ReadExecute("verse"), std::string("1_1"));  // nothing else touched
@@ -178,6 +182,51 @@ class FrmOptionTest : public QObject {
     QCOMPARE(dialog.AjamFontColor->text(), QString("blue"));
     dialog.Command5->click();  // not left busy by the cancel
     QCOMPARE(dialog.AjamFontColor->text(), QString("#010203"));
+  }
+
+  void aValueThatIsNoSizeOrColourIsRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString size = QStringLiteral(
+        "The text setting was not saved: \"%1\" is not a font size. Please enter a whole number "
+        "from 1 to 100.");
+    const QString colour = QStringLiteral(
+        "The text setting was not saved: \"%1\" is not a colour. Please enter a colour name such "
+        "as blue, or # followed by six hexadecimal digits such as #336699.");
+    const auto row = [](const char* name, const char* field, const char* typed,
+                        const QString& message) {
+      QTest::newRow(name) << field << typed << message.arg(QString::fromUtf8(typed));
+    };
+    row("letters as a size", "Combo4", "abc", size);
+    row("a size out of range", "Combo3", "500", size);
+    row("a broken colour", "AjamFontColor", "blu e;", colour);
+    row("markup as a colour", "ArabFontColor", "'><h1>", colour);
+    row("an empty background", "BgArabColor", "", colour);
+    row("five digits", "BgArabColor", "#12345", colour);
+  }
+  void aValueThatIsNoSizeOrColourIsRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    TempFolder dir;
+    dir.writeIni("/data/texture.ini", {{"settings", kStored}});
+    const std::string before = dir.read("/data/texture.ini");
+    ProgramFolder folder(dir.root());
+    ScriptedPrompter prompter;
+    Host host;
+    frmOption dialog(folder, prompter, host);
+    if (auto* combo = dialog.findChild<QComboBox*>(field))
+      combo->setCurrentText(typed);
+    else
+      dialog.findChild<QLineEdit*>(field)->setText(typed);
+    dialog.Command1->click();
+    QCOMPARE(prompter.texts(), QStringList{message});
+    QCOMPARE(prompter.shown[0].title, QString("Text Setting"));
+    QCOMPARE(prompter.shown[0].icon, PromptIcon::Exclamation);
+    QCOMPARE(dir.read("/data/texture.ini"), before);
+    QVERIFY(host.recalled.empty());
+    QVERIFY(dialog.result() != QDialog::Accepted);
   }
 
   void aValueTheFileCannotHoldIsRefused() {

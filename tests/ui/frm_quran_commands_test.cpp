@@ -12,11 +12,11 @@
 
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
-#include "ui/frm_about.h"
-#include "ui/frm_exit.h"
-#include "ui/frm_in_action.h"
-#include "ui/frm_quran_single.h"
-#include "ui/tab_frame.h"
+#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/frm_exit.h"
+#include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/frm_quran_single.h"
+#include "ui/widgets/tab_frame.h"
 
 using namespace qalamora;
 using test::ReaderWindow;
@@ -155,7 +155,7 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(r.prompter.texts(), QStringList{"The text has been copied to clipboard."});
     QCOMPARE(r.prompter.shown[0].title, QString("Copy Text"));
 
-    r.window->Command7->click();
+    r.window->quran->Command7->click();
     QCOMPARE(r.verseView->printTemplates,
              std::vector<std::string>{r.reader.dir.root() + "\\data\\template.htm"});
   }

@@ -10,9 +10,9 @@
 #include "storage/software_info.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
-#include "ui/tab_frame.h"
-#include "ui/verse_box.h"
-#include "ui/verse_tree.h"
+#include "ui/widgets/tab_frame.h"
+#include "ui/widgets/verse_box.h"
+#include "ui/widgets/verse_tree.h"
 
 using namespace qalamora;
 using test::ReaderWindow;
@@ -26,7 +26,8 @@ QString Selected(const VerseTree* tree) {
 
 QStringList History(const frmQuran& window) {
   QStringList entries;
-  for (int i = 0; i < window.List2->count(); ++i) entries << window.List2->item(i)->text();
+  for (int i = 0; i < window.quran->List2->count(); ++i)
+    entries << window.quran->List2->item(i)->text();
   return entries;
 }
 
@@ -62,24 +63,24 @@ class FrmQuranNavigationTest : public QObject {
     ReaderWindow r(savedVerse.toStdString(), config);
 
     QCOMPARE(QString::fromStdString(r.key()), expectedKey);
-    QCOMPARE(Selected(r.window->TreeView1), expectedKey);
-    QCOMPARE(Selected(r.window->TreeView5), expectedKey);
+    QCOMPARE(Selected(r.window->quran->TreeView1), expectedKey);
+    QCOMPARE(Selected(r.window->quran->TreeView5), expectedKey);
     const bool juz = navjuz == "1";
     QCOMPARE(r.window->mnJuzDir->isChecked(), juz);
     QCOMPARE(r.window->mnSurahDir->isChecked(), !juz);
-    QCOMPARE(r.window->SSTab1->isControlShown(r.window->TreeView5), juz);
-    QCOMPARE(r.window->SSTab1->isControlShown(r.window->TreeView1), !juz);
+    QCOMPARE(r.window->SSTab1->isControlShown(r.window->quran->TreeView5), juz);
+    QCOMPARE(r.window->SSTab1->isControlShown(r.window->quran->TreeView1), !juz);
     QCOMPARE(r.window->SSTab1->currentIndex(), 0);
-    QCOMPARE(r.window->Combo1->count(), 114);
-    QCOMPARE(r.window->Combo1->currentIndex(), 0);
-    QCOMPARE(r.window->TreeView1->topLevelItemCount(), 114);
+    QCOMPARE(r.window->quran->Combo1->count(), 114);
+    QCOMPARE(r.window->quran->Combo1->currentIndex(), 0);
+    QCOMPARE(r.window->quran->TreeView1->topLevelItemCount(), 114);
 
     // The page was written and shown, and the verse went into the history.
     QCOMPARE(r.verseView->files, std::vector<std::string>{r.reader.dir.root() + "/temp/wow1.htm"});
     QVERIFY(r.reader.dir.exists("/temp/wow1.htm"));
     const QString described =
         expectedKey == "2_255" ? "Surah al-Baqarah 255:2" : "Surah al-Fatihah 1:1";
-    QCOMPARE(r.window->Frame2->title(), "  " + described + "  ");
+    QCOMPARE(r.window->quran->Frame2->title(), "  " + described + "  ");
     QCOMPARE(r.window->windowTitle(), QString::fromStdString(GetSoftwareInfo("softwarename")) +
                                           " - " + "  " + described + "  ");
     QCOMPARE(History(*r.window),
@@ -130,13 +131,13 @@ class FrmQuranNavigationTest : public QObject {
     QFETCH(QString, title);
     QFETCH(QString, expectedKey);
     ReaderWindow r("1_1");
-    r.window->Combo1->setCurrentIndex(surahIndex);
-    r.window->Text1->setText(verse);
-    r.window->Command1->click();
+    r.window->quran->Combo1->setCurrentIndex(surahIndex);
+    r.window->quran->Text1->setText(verse);
+    r.window->quran->Command1->click();
     if (message.isEmpty()) {
       QVERIFY(r.prompter.shown.empty());
       QCOMPARE(QString::fromStdString(r.key()), expectedKey);
-      QCOMPARE(Selected(r.window->TreeView1), expectedKey);
+      QCOMPARE(Selected(r.window->quran->TreeView1), expectedKey);
       QCOMPARE(r.verseView->files.size(), size_t{2});
     } else {
       QCOMPARE(r.prompter.shown.size(), size_t{1});
@@ -150,19 +151,20 @@ class FrmQuranNavigationTest : public QObject {
 
   void goNamesThePathInTheJuzTree() {
     ReaderWindow r("1_1");
-    r.window->Combo1->setCurrentIndex(1);
-    r.window->Text1->setText("5");
-    r.window->Command1->click();
-    QCOMPARE(r.window->Label1->text(), QString("Navigate: Juz 1 > al-Baqarah (1-141) > Verse 5"));
+    r.window->quran->Combo1->setCurrentIndex(1);
+    r.window->quran->Text1->setText("5");
+    r.window->quran->Command1->click();
+    QCOMPARE(r.window->quran->Label1->text(),
+             QString("Navigate: Juz 1 > al-Baqarah (1-141) > Verse 5"));
   }
 
   void verseBoxTakesDigitsAndBackspaceOnly() {
     ReaderWindow r;
-    r.window->Text1->setFocus();
-    QTest::keyClicks(r.window->Text1, "a1b2 -3");
-    QCOMPARE(r.window->Text1->text(), QString("123"));
-    QTest::keyClick(r.window->Text1, Qt::Key_Backspace);
-    QCOMPARE(r.window->Text1->text(), QString("12"));
+    r.window->quran->Text1->setFocus();
+    QTest::keyClicks(r.window->quran->Text1, "a1b2 -3");
+    QCOMPARE(r.window->quran->Text1->text(), QString("123"));
+    QTest::keyClick(r.window->quran->Text1, Qt::Key_Backspace);
+    QCOMPARE(r.window->quran->Text1->text(), QString("12"));
   }
 
   void quickRecall_data() {
@@ -200,7 +202,7 @@ class FrmQuranNavigationTest : public QObject {
     QFETCH(QString, message);
     ReaderWindow r("2_255");
     r.prompter.inputs = {typed};
-    emit r.window->Label5->linkActivated(QStringLiteral("recall"));
+    emit r.window->quran->Label5->linkActivated(QStringLiteral("recall"));
     QCOMPARE(r.prompter.shown[0].kind, test::Shown::Kind::Input);
     QCOMPARE(r.prompter.shown[0].title, QString("Quick Verse Recall"));
     QCOMPARE(r.prompter.shown[0].text, QString("Please enter a lookup command, for example: 34:18 "
@@ -209,7 +211,7 @@ class FrmQuranNavigationTest : public QObject {
     if (message.isEmpty()) {
       QCOMPARE(QString::fromStdString(r.key()), expectedKey);
       QCOMPARE(r.prompter.shown.size(), size_t{1});
-      QCOMPARE(Selected(r.window->TreeView1), expectedKey);
+      QCOMPARE(Selected(r.window->quran->TreeView1), expectedKey);
     } else {
       QCOMPARE(r.key(), std::string("2_255"));
       QCOMPARE(r.prompter.texts(), QStringList{message});
@@ -220,35 +222,35 @@ class FrmQuranNavigationTest : public QObject {
   void cancelledQuickRecallDoesNothing() {
     ReaderWindow r("2_255");
     r.prompter.inputs = {std::nullopt};
-    emit r.window->Label5->linkActivated(QStringLiteral("recall"));
+    emit r.window->quran->Label5->linkActivated(QStringLiteral("recall"));
     QCOMPARE(r.key(), std::string("2_255"));
     QCOMPARE(r.prompter.shown.size(), size_t{1});
   }
 
   void verseButtonsAtTheEdgesOfASurah() {
     ReaderWindow r("2_1");
-    QVERIFY(!r.window->Command3->isEnabled());
-    QVERIFY(r.window->Command4->isEnabled());
-    r.window->Command3->click();  // disabled: nothing
+    QVERIFY(!r.window->quran->Command3->isEnabled());
+    QVERIFY(r.window->quran->Command4->isEnabled());
+    r.window->quran->Command3->click();  // disabled: nothing
     QCOMPARE(r.key(), std::string("2_1"));
-    r.window->Command4->click();
+    r.window->quran->Command4->click();
     QCOMPARE(r.key(), std::string("2_2"));
-    QVERIFY(r.window->Command3->isEnabled() && r.window->Command4->isEnabled());
-    r.window->PreviousVerse();
+    QVERIFY(r.window->quran->Command3->isEnabled() && r.window->quran->Command4->isEnabled());
+    r.window->quran->PreviousVerse();
     QCOMPARE(r.key(), std::string("2_1"));
     QVERIFY(r.window->QuickRecall("286:2"));
-    QVERIFY(r.window->Command3->isEnabled());
-    QVERIFY(!r.window->Command4->isEnabled());
-    r.window->NextVerse();  // past the last verse nothing moves
+    QVERIFY(r.window->quran->Command3->isEnabled());
+    QVERIFY(!r.window->quran->Command4->isEnabled());
+    r.window->quran->NextVerse();  // past the last verse nothing moves
     QCOMPARE(r.key(), std::string("2_286"));
   }
 
   void inJuzModeTheButtonsStopAtTheStretch() {
     ReaderWindow r("2_141", {{"navjuz", "1"}});
-    QVERIFY(r.window->Command3->isEnabled());
-    QVERIFY(!r.window->Command4->isEnabled());
+    QVERIFY(r.window->quran->Command3->isEnabled());
+    QVERIFY(!r.window->quran->Command4->isEnabled());
     r.window->SurahDirectory();
-    QVERIFY(r.window->Command4->isEnabled());
+    QVERIFY(r.window->quran->Command4->isEnabled());
   }
 
   void surahsWrapAround_data() {
@@ -265,30 +267,30 @@ class FrmQuranNavigationTest : public QObject {
     QFETCH(bool, next);
     QFETCH(QString, expectedKey);
     ReaderWindow r(start.toStdString());
-    (next ? r.window->Command5 : r.window->Command2)->click();
+    (next ? r.window->quran->Command5 : r.window->quran->Command2)->click();
     QCOMPARE(QString::fromStdString(r.key()), expectedKey);
-    QCOMPARE(Selected(r.window->TreeView1), expectedKey);
-    QVERIFY(!r.window->Command3->isEnabled());  // verse 1: no previous verse
+    QCOMPARE(Selected(r.window->quran->TreeView1), expectedKey);
+    QVERIFY(!r.window->quran->Command3->isEnabled());  // verse 1: no previous verse
   }
 
   void treeClicks() {
     ReaderWindow r("1_1");
-    VerseTree* surahs = r.window->TreeView1;
+    VerseTree* surahs = r.window->quran->TreeView1;
     emit surahs->itemClicked(surahs->Find("root2"), 0);  // a surah node shows nothing
     QCOMPARE(r.key(), std::string("1_1"));
     QCOMPARE(r.verseView->files.size(), size_t{1});
     emit surahs->itemClicked(surahs->Find("2_7"), 0);
     QCOMPARE(r.key(), std::string("2_7"));
-    QCOMPARE(r.window->Label1->text(), QString("Navigate: 2-al-Baqarah > Verse  7"));
-    QCOMPARE(Selected(r.window->TreeView5), QString("2_7"));
+    QCOMPARE(r.window->quran->Label1->text(), QString("Navigate: 2-al-Baqarah > Verse  7"));
+    QCOMPARE(Selected(r.window->quran->TreeView5), QString("2_7"));
 
-    VerseTree* juz = r.window->TreeView5;
+    VerseTree* juz = r.window->quran->TreeView5;
     emit juz->itemClicked(juz->Find("j1_root_2"), 0);  // a stretch: the label only
-    QCOMPARE(r.window->Label1->text(), QString("Navigate: Juz 1 > al-Baqarah (1-141)"));
+    QCOMPARE(r.window->quran->Label1->text(), QString("Navigate: Juz 1 > al-Baqarah (1-141)"));
     QCOMPARE(r.key(), std::string("2_7"));
     emit juz->itemClicked(juz->Find("2_150"), 0);
     QCOMPARE(r.key(), std::string("2_150"));
-    QCOMPARE(r.window->Label1->text(),
+    QCOMPARE(r.window->quran->Label1->text(),
              QString("Navigate: Juz 2 > al-Baqarah (142-252) > Verse 150"));
   }
 
@@ -296,12 +298,12 @@ class FrmQuranNavigationTest : public QObject {
     ReaderWindow r("2_255");
     r.window->mnJuzDir->trigger();
     QVERIFY(r.window->mnJuzDir->isChecked() && !r.window->mnSurahDir->isChecked());
-    QVERIFY(r.window->SSTab1->isControlShown(r.window->TreeView5));
-    QVERIFY(!r.window->SSTab1->isControlShown(r.window->TreeView1));
-    QVERIFY(r.window->session().juzMode);
+    QVERIFY(r.window->SSTab1->isControlShown(r.window->quran->TreeView5));
+    QVERIFY(!r.window->SSTab1->isControlShown(r.window->quran->TreeView1));
+    QVERIFY(r.window->quran->session().juzMode);
     r.window->mnSurahDir->trigger();
     QVERIFY(!r.window->mnJuzDir->isChecked() && r.window->mnSurahDir->isChecked());
-    QVERIFY(!r.window->session().juzMode);
+    QVERIFY(!r.window->quran->session().juzMode);
   }
 
   void historyList() {
@@ -310,30 +312,30 @@ class FrmQuranNavigationTest : public QObject {
     QCOMPARE(History(*r.window), (QStringList{"2:255 - Al-Quran View", "1:1 - Al-Quran View"}));
 
     // The entry of the verse already shown: a message, nothing else.
-    emit r.window->List2->itemDoubleClicked(r.window->List2->item(1));
+    emit r.window->quran->List2->itemDoubleClicked(r.window->quran->List2->item(1));
     QCOMPARE(r.prompter.shown.size(), size_t{1});
     QCOMPARE(r.prompter.shown[0].text, QString("Verse is currently active on verse board!"));
     QCOMPARE(r.prompter.shown[0].title, QString("Already Viewed"));
     QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Information);
     QCOMPARE(r.verseView->files.size(), size_t{2});
 
-    emit r.window->List2->itemDoubleClicked(r.window->List2->item(0));
+    emit r.window->quran->List2->itemDoubleClicked(r.window->quran->List2->item(0));
     QCOMPARE(r.key(), std::string("2_255"));
-    QCOMPARE(r.window->List2->count(), 3);
+    QCOMPARE(r.window->quran->List2->count(), 3);
 
     r.prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
     r.window->mnClearHistory->trigger();
     QCOMPARE(r.prompter.shown.back().text, QString("Are you sure to clear your history?"));
     QCOMPARE(r.prompter.shown.back().title, QString("Clear History"));
     QCOMPARE(r.prompter.shown.back().buttons, PromptButtons::YesNo);
-    QCOMPARE(r.window->List2->count(), 3);
+    QCOMPARE(r.window->quran->List2->count(), 3);
     r.window->mnClearHistory->trigger();
-    QCOMPARE(r.window->List2->count(), 0);
+    QCOMPARE(r.window->quran->List2->count(), 0);
   }
 
   void reloadingTheSurahNodes() {
     ReaderWindow r("2_255");
-    VerseTree* surahs = r.window->TreeView1;
+    VerseTree* surahs = r.window->quran->TreeView1;
     surahs->collapseAll();
     r.prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
     r.window->mnSurahNodes->trigger();

@@ -10,8 +10,9 @@
 #include "support/reader_window.h"
 #include "support/scripted_prompter.h"
 #include "support/ui_test_main.h"
-#include "ui/frm_quran.h"
-#include "ui/frm_quran_single.h"
+#include "ui/dialogs/frm_quran_single.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
 #include "view/qt/web_html_view.h"
 
 using namespace qalamora;
@@ -32,7 +33,7 @@ class FrmQuranWebTest : public QObject {
     test::ScriptedPrompter prompter;
     test::DialogDriver driver;
     frmQuran window(reader.folder, prompter, WebViewFactory(reader.folder));
-    auto* view = dynamic_cast<WebHtmlView*>(window.verseView());
+    auto* view = dynamic_cast<WebHtmlView*>(window.quran->verseView());
     QVERIFY(view);
     QSignalSpy loads(view, &QWebEngineView::loadFinished);
     window.Start();
@@ -46,7 +47,7 @@ class FrmQuranWebTest : public QObject {
              QString("Surah al-Baqarah 255:2"));
 
     loads.clear();
-    window.ShowMap();
+    window.quran->ShowMap();
     QVERIFY(WaitLoaded(loads));
     const QVariantList box =
         RunJs(*view, QStringLiteral("(function(){var r=document.querySelector("

@@ -8,6 +8,7 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "text/before_after.h"
 #include "text/string_edit.h"
 
@@ -61,16 +62,15 @@ std::string MultiTranslationSupport(const ProgramFolder& folder, std::string_vie
     if (inUse != 1) block += "<hr size=1>";
     if (lang != "ar") {
       block += "<br><span dir=" + dir +
-               " style='font-family:" + folder.ReadSetting("ajamfonttype") +
-               ";font-size:" + folder.ReadSetting("ajamfontsize") +
-               ";color:" + folder.ReadSetting("ajamfontcolor") + "'><p><b>" + regname +
+               " style='font-family:" + PageSetting(folder, "ajamfonttype") +
+               ";font-size:" + PageSetting(folder, "ajamfontsize") +
+               ";color:" + PageSetting(folder, "ajamfontcolor") + "'><p><b>" + regname +
                "</b><BR><BR>" + entry + "</p></span>";
     } else {
-      block +=
-          "<br><span dir=" + dir +
-          " style='font-family:traditional arabic;font-size:" + folder.ReadSetting("arabfontsize") +
-          ";color:" + folder.ReadSetting("arabfontcolor") + "'><B>" + regname + "</b><BR><BR>" +
-          entry + "</p></span> ";
+      block += "<br><span dir=" + dir + " style='font-family:traditional arabic;font-size:" +
+               PageSetting(folder, "arabfontsize") +
+               ";color:" + PageSetting(folder, "arabfontcolor") + "'><B>" + regname +
+               "</b><BR><BR>" + entry + "</p></span> ";
     }
   }
   return block;

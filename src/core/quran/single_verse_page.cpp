@@ -4,8 +4,9 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
+#include "show_temp_page.h"
 #include "storage/program_folder.h"
-#include "storage/temp_page.h"
+#include "storage/settings_table.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -15,9 +16,7 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
   const std::string dir = CatalogueValue(folder, text, "dir");
   const std::string charset = CatalogueValue(folder, text, "charset");
   const bool arabic = CatalogueValue(folder, text, "lang") == "ar";
-  auto setting = [&folder](std::string_view name) {
-    return folder.ReadIniValue("/data/texture.ini", "settings", name);
-  };
+  auto setting = [&folder](std::string_view name) { return PageSetting(folder, name); };
   const std::string background = setting("backgroundcolor");
   const std::string font = arabic ? "Traditional Arabic" : setting("ajamfonttype");
   const std::string colour = setting(arabic ? "arabfontcolor" : "ajamfontcolor");

@@ -5,15 +5,16 @@
 #include "quran/page_skeleton.h"
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
+#include "show_temp_page.h"
 #include "storage/program_folder.h"
-#include "storage/temp_page.h"
+#include "storage/settings_table.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
 
 std::string BuildVersePage(const ProgramFolder& folder, QuranSession& session,
                            std::string_view title) {
-  const std::string background = folder.ReadSetting("backgroundcolor");
+  const std::string background = PageSetting(folder, "backgroundcolor");
   // The block first: it finds the charset the head must declare.
   const std::string body = MultiTranslationSupport(folder, session.currentKey, session);
   std::string page = std::string(kPageCommentLine) + MetaHeader(PageCharset(session.pageCharset)) +

@@ -5,8 +5,8 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
+#include "show_temp_page.h"
 #include "storage/program_folder.h"
-#include "storage/temp_page.h"
 #include "text/before_after.h"
 
 namespace qalamora {

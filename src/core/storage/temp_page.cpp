@@ -6,7 +6,6 @@
 
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
-#include "view/html_view.h"
 #include "yield_hook.h"
 
 namespace qalamora {
@@ -21,15 +20,6 @@ bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::s
   std::erase(page, '\\');
   // Replaced whole, so a view never reads a half-written page.
   return WriteFileAtomic(dir + "/" + std::string(name), page, /*durable=*/false);
-}
-
-void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name,
-                  HtmlView& view) {
-  if (!WriteTempFile(folder, content, name)) {
-    view.ShowString(std::string(kTempPageError));
-    return;
-  }
-  view.ShowFile(folder.Path("/temp/" + std::string(name)));
 }
 
 }  // namespace qalamora

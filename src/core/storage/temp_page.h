@@ -1,11 +1,10 @@
 #pragma once
 // Generated pages: every page is a file in the program's "temp" folder, named
-// by its role and overwritten each time, then shown in an HTML view.
+// by its role and overwritten each time.
 #include <string_view>
 
 namespace qalamora {
 
-class HtmlView;
 class ProgramFolder;
 
 inline constexpr std::string_view kTempPageError =
@@ -17,9 +16,5 @@ inline constexpr std::string_view kTempPageError =
 // the folder when it is missing. False when either argument is empty or the
 // file cannot be written.
 bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::string_view name);
-
-// Writes the page and shows it, or shows the error text in the view.
-void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::string_view name,
-                  HtmlView& view);
 
 }  // namespace qalamora

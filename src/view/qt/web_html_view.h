@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "view/html_view.h"
+#include "html_view.h"
 
 class QPrinter;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/view_factory.h"
-#include "view/html_view.h"
+#include "html_view.h"
+#include "ui/widgets/view_factory.h"
 
 namespace qalamora::test {
 

@@ -9,8 +9,9 @@
 #include "support/fake_html_view.h"
 #include "support/reader_folder.h"
 #include "support/scripted_prompter.h"
-#include "ui/frm_quran.h"
-#include "ui/modal_runner.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/modal_runner.h"
 
 namespace qalamora::test {
 

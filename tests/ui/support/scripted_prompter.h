@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "ui/prompter.h"
+#include "ui/widgets/prompter.h"
 
 namespace qalamora::test {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "ui/event_yield.h"
+#include "ui/widgets/event_yield.h"
 #include "view/qt/web_engine_start.h"
 
 #define QALAMORA_UI_TEST_MAIN(TestClass)                        \

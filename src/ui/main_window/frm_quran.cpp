@@ -1,0 +1,133 @@
+#include "ui/main_window/frm_quran.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include "quran/exit_dialog.h"
+#include "storage/software_info.h"
+#include "ui/dialogs/frm_exit.h"
+#include "ui/layout/twips.h"
+#include "ui/main_window/main_tabs.h"
+#include "ui/main_window/quran_layout.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/modal_runner.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+#include "ui/widgets/tab_frame.h"
+#include "view/qt/font_aliases.h"
+
+namespace qalamora {
+
+frmQuran::frmQuran(const ProgramFolder& folder, Prompter& prompter, HtmlViewFactory views,
+                   QWidget* parent)
+    : QMainWindow(parent), folder_(folder), prompter_(prompter), views_(std::move(views)) {
+  setObjectName(QStringLiteral("frmQuran"));
+  setWindowTitle(ToQString(GetSoftwareInfo("softwarename")));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) dpi_ = screen->logicalDotsPerInch();
+  BuildControls();
+  BuildMenus();
+  BuildToolbar();
+  BuildPopups();
+  ConnectCommands();
+}
+
+void frmQuran::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+
+  Frame1 = new QGroupBox(client);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  SSTab1 = new TabFrame(Frame1);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->addTab(QStringLiteral("Quran"));
+  SSTab1->addTab(QStringLiteral("&Hadith"));
+  SSTab1->addTab(QStringLiteral("Lookup"));
+  SSTab1->addTab(QStringLiteral("History"));
+  // The hadith reader and the lookup come with their own modules.
+  SSTab1->setTabEnabled(kHadithTab, false);
+  SSTab1->setTabEnabled(kLookupTab, false);
+
+  quran = new QuranTab(folder_, prompter_, views_, client, SSTab1, kQuranTab, kHistoryTab);
+  quran->OpenSingleVerse = [this](const std::string& key, const std::string& text) {
+    OpenSingleVerse(key, text);
+  };
+
+  ProgressBar1 = new QProgressBar(client);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  Label8 = new QLabel(client);
+  Label8->setObjectName(QStringLiteral("Label8"));
+  ShowProgress(false);
+
+  PlaceDesignGeometry(client, dpi_);
+  client->resize(TwipsToPixels(kDesignClientWidth, dpi_), TwipsToPixels(kDesignClientHeight, dpi_));
+}
+
+void frmQuran::Start() {
+  // 1. The window font, for the windows opened later too.
+  QFont tahoma = QApplication::font();
+  tahoma.setFamilies({WidgetFontFamily(QStringLiteral("Tahoma"))});
+  QApplication::setFont(tahoma);
+  // 2. The verse view was attached while the controls were made; 3. the navigators.
+  quran->FillNavigators();
+  // 4. What the last exit remembered; 5. the saved verse.
+  quran->ShowRememberedVerse();
+  QCoreApplication::processEvents();
+  // 6. The navigator the reader left.
+  if (quran->session().juzMode) JuzDirectory();
+  // 7. The anchored layout, from the design-time geometry.
+  RegisterQuranAnchors(anchors_, centralWidget(), dpi_);
+  // 8. The surah list and the first tab.
+  quran->FillSurahList();
+  SSTab1->setCurrentIndex(kQuranTab);
+  resize(centralWidget()->size() +
+         QSize(0, menuBar()->sizeHint().height() + Toolbar1->sizeHint().height()));
+}
+
+std::string frmQuran::GetKey() const { return quran->session().currentKey; }
+
+bool frmQuran::QuickRecall(const std::string& reference) { return quran->QuickRecall(reference); }
+
+void frmQuran::ShowQuranTab() { SSTab1->setCurrentIndex(kQuranTab); }
+
+void frmQuran::JuzDirectory() {
+  mnJuzDir->setChecked(true);
+  mnSurahDir->setChecked(false);
+  quran->ShowJuzTree(true);
+}
+
+void frmQuran::SurahDirectory() {
+  mnSurahDir->setChecked(true);
+  mnJuzDir->setChecked(false);
+  quran->ShowJuzTree(false);
+}
+
+void frmQuran::TabChanged(int tab) {
+  if (tab == kQuranTab) quran->ShowCaption();
+}
+
+void frmQuran::ShowProgress(bool on) {
+  ProgressBar1->setVisible(on);
+  Label8->setVisible(on);
+}
+
+void frmQuran::closeEvent(QCloseEvent* event) {
+  QuranSession& session = quran->session();
+  if (!QuitNeedsExitDialog(folder_, session.currentKey)) return event->accept();
+  frmExit dialog(session.currentKey, this);
+  RunModal(dialog);
+  const ExitOutcome outcome = ApplyExitChoice(folder_, dialog.Choice(), session);
+  if (outcome.notice) ShowNotice(prompter_, *outcome.notice);
+  if (outcome.endProgram)
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace qalamora

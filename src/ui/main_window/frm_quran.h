@@ -1,0 +1,100 @@
+#pragma once
+// The main window: the frame with its tab control, the menus, the toolbar and
+// the progress display. Each tab's content is a part of its own.
+#include <QMainWindow>
+#include <string>
+
+#include "storage/program_folder.h"
+#include "ui/layout/anchor_object_list.h"
+#include "ui/main_window/verse_host.h"
+#include "ui/widgets/view_factory.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QToolBar;
+
+namespace qalamora {
+
+class Prompter;
+class QuranTab;
+class TabFrame;
+
+class frmQuran : public QMainWindow, public VerseHost {
+  Q_OBJECT
+
+ public:
+  frmQuran(const ProgramFolder& folder, Prompter& prompter, HtmlViewFactory views,
+           QWidget* parent = nullptr);
+
+  // The start-up steps, in order; the window shows the saved verse afterwards.
+  void Start();
+
+  // VerseHost
+  std::string GetKey() const override;
+  bool QuickRecall(const std::string& reference) override;
+  void ShowQuranTab() override;
+
+  // Commands of the menus and the toolbar.
+  void JuzDirectory();
+  void SurahDirectory();
+  void OpenGoto();
+  void OpenTranslation();
+  void OpenTextSettings();
+  void OpenAbout();
+  void OpenSingle();
+  void ViewMushaf();
+  // The single-verse window showing `key` in `text` (main verse view links).
+  void OpenSingleVerse(const std::string& key, const std::string& text);
+  // The detailed verse window: a word-index verse, or a search hit.
+  void viewVerseX(const std::string& reference);
+  void viewVerseY(const std::string& key, const std::string& text, const std::string& word);
+  void ShowProgress(bool on);
+
+  // Controls, named as the program names them.
+  QGroupBox* Frame1;
+  TabFrame* SSTab1;
+  QuranTab* quran;  // the Quran tab, the history and the verse frame
+  QProgressBar* ProgressBar1;
+  QLabel* Label8;
+
+  // Menu items and toolbar buttons; those whose windows come later are disabled.
+  QAction *mnFavorite, *mnSavedLookup, *mnSAvedResult, *mnSurahDir, *mnJuzDir, *mnClearHistory,
+      *mnQuit;
+  QAction *mnBookmark, *mngMark, *mnNotes, *mnGroup, *mnLocate, *mnLookupWiz, *mnFilterSurah,
+      *mnFilterMak, *mnFilterMad;
+  QAction *mnmujamArab, *mnSEarchAr, *mnSearchTrans, *mnTracking, *mnShowMap, *mnTranslation,
+      *mnConfig;
+  QAction *mnHadithGoto, *mnOpenHadith, *mnSunan, *mnHadithTExtFormat, *mnSearchHadith,
+      *mnMergeSearch;
+  QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
+  QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
+  QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
+      *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
+      *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
+  QMenu* mnVersePopup;
+  QAction* mnSurahNodes;  // the surah tree's pop-up menu: createQuranDir2
+  QMenu* mnSurahTreePopup;
+  QToolBar* Toolbar1;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  void BuildToolbar();
+  void BuildPopups();
+  void ConnectCommands();
+  void TabChanged(int tab);
+
+  ProgramFolder folder_;
+  Prompter& prompter_;
+  HtmlViewFactory views_;
+  AnchorObjectList anchors_;
+  double dpi_ = 96;
+};
+
+}  // namespace qalamora

@@ -1,0 +1,216 @@
+// The main window's menus, toolbar and pop-up menus, as tables, and the wiring
+// of every command.
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <initializer_list>
+
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/tab_frame.h"
+#include "ui/widgets/verse_tree.h"
+
+namespace qalamora {
+namespace {
+
+using Member = QAction* frmQuran::*;
+
+// Items whose windows arrive with later modules are shown disabled until then.
+constexpr bool kLater = false;
+
+struct ItemRow {
+  Member member;
+  const char* name;
+  const char* caption;
+  bool enabled;
+};
+
+const ItemRow kItems[] = {
+    {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", kLater},
+    {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", kLater},
+    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", kLater},
+    {&frmQuran::mnSurahDir, "mnSurahDir", "Surah Directory", true},
+    {&frmQuran::mnJuzDir, "mnJuzDir", "Juz Directory", true},
+    {&frmQuran::mnClearHistory, "mnClearHistory", "Clear History", true},
+    {&frmQuran::mnQuit, "mnQuit", "Quit", true},
+    {&frmQuran::mnBookmark, "mnBookmark", "Bookmark", kLater},
+    {&frmQuran::mngMark, "mngMark", "Software Marking", kLater},
+    {&frmQuran::mnNotes, "mnNotes", "Attach Notes", kLater},
+    {&frmQuran::mnGroup, "mnGroup", "Add to My Folder", kLater},
+    {&frmQuran::mnLocate, "mnLocate", "&Go to Verse...", true},
+    {&frmQuran::mnLookupWiz, "mnLookupWiz", "Lookup Editor", kLater},
+    {&frmQuran::mnFilterSurah, "mnFilterSurah", "Filter Surah...", kLater},
+    {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", kLater},
+    {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", kLater},
+    {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", kLater},
+    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", kLater},
+    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
+    {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", kLater},
+    {&frmQuran::mnShowMap, "mnShowMap", "Current Surah Map", true},
+    {&frmQuran::mnTranslation, "mnTranslation", "Select Translations", true},
+    {&frmQuran::mnConfig, "mnConfig", "View Formatting...", true},
+    {&frmQuran::mnHadithGoto, "mnHadithGoto", "Go to Hadith...", kLater},
+    {&frmQuran::mnOpenHadith, "mnOpenHadith", "Open Hadith...", kLater},
+    {&frmQuran::mnSunan, "mnSunan", "Options", kLater},
+    {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", kLater},
+    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", kLater},
+    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", kLater},
+    {&frmQuran::mnhelp, "mnhelp", "Help topics", kLater},
+    {&frmQuran::mnWeb, "mnWeb", "Website...", kLater},
+    {&frmQuran::mnWelcome, "mnWelcome", "About", true},
+    {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
+    // The verse view's pop-up menu.
+    {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true},
+    {&frmQuran::mnPrint, "mnPrint", "Print", true},
+    {&frmQuran::mnCopy, "mnCopy", "&Copy", true},
+    {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", kLater},
+    {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", kLater},
+    {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", kLater},
+    {&frmQuran::mnLink, "mnLink", "Link with...", kLater},
+    // The surah tree's pop-up menu.
+    {&frmQuran::mnSurahNodes, "mnSurahNodes", "Load Surah Nodes", true},
+};
+
+// A null member is a separator.
+struct MenuRow {
+  const char* caption;
+  std::initializer_list<Member> items;
+};
+
+const MenuRow kMenus[] = {
+    {"&File",
+     {&frmQuran::mnFavorite, &frmQuran::mnSavedLookup, &frmQuran::mnSAvedResult, nullptr,
+      &frmQuran::mnQuit}},
+    {"&View",
+     {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnShowMap,
+      &frmQuran::mnTranslation, &frmQuran::mnConfig, nullptr, &frmQuran::mnClearHistory}},
+    {"&Al-Quran",
+     {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark, &frmQuran::mnNotes,
+      &frmQuran::mnGroup, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSEarchAr,
+      &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
+    {"&Lookup",
+     {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
+      &frmQuran::mnFilterMad}},
+    {"&Hadith",
+     {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
+      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+    {"&Mushaf", {&frmQuran::mnViewMushaf}},
+    {"&Help", {&frmQuran::mnhelp, &frmQuran::mnWeb, nullptr, &frmQuran::mnWelcome}},
+};
+
+struct ButtonRow {
+  Member member;
+  const char* name;
+  const char* caption;
+  const char* tip;
+  bool enabled;
+};
+
+const ButtonRow kButtons[] = {
+    {&frmQuran::BtnGotoQuranVerse, "BtnGotoQuranVerse", "Go to", "Go to verse", true},
+    {&frmQuran::BtnTranslation, "BtnTranslation", "Texts", "Select translations", true},
+    {&frmQuran::BtnQuranTextFormat, "BtnQuranTextFormat", "Format", "Quran text settings", true},
+    {&frmQuran::BtnAbout, "BtnAbout", "About", "About", true},
+    {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", kLater},
+    {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", kLater},
+    {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", kLater},
+    {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", kLater},
+    {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
+    {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", kLater},
+    {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", kLater},
+    {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", kLater},
+    {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", kLater},
+    {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", kLater},
+    {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", kLater},
+    {&frmQuran::BtnHadithTextFormat, "BtnHadithTextFormat", "Hadith Format", "Hadith text settings",
+     kLater},
+};
+
+QAction* MakeAction(QWidget* owner, const char* name, const char* caption, bool enabled) {
+  auto* action = new QAction(QString::fromLatin1(caption), owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setEnabled(enabled);
+  return action;
+}
+
+void AddItems(QMenu* menu, frmQuran* window, std::initializer_list<Member> items) {
+  for (Member member : items) {
+    if (member)
+      menu->addAction(window->*member);
+    else
+      menu->addSeparator();
+  }
+}
+
+}  // namespace
+
+void frmQuran::BuildMenus() {
+  for (const ItemRow& row : kItems)
+    this->*row.member = MakeAction(this, row.name, row.caption, row.enabled);
+  mnSurahDir->setCheckable(true);
+  mnJuzDir->setCheckable(true);
+  mnSurahDir->setChecked(true);
+  for (const MenuRow& row : kMenus)
+    AddItems(menuBar()->addMenu(QString::fromLatin1(row.caption)), this, row.items);
+}
+
+void frmQuran::BuildToolbar() {
+  Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1->setMovable(false);
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const ButtonRow& row : kButtons) {
+    QAction* button = MakeAction(this, row.name, row.caption, row.enabled);
+    button->setToolTip(QString::fromLatin1(row.tip));
+    Toolbar1->addAction(button);
+    this->*row.member = button;
+  }
+}
+
+void frmQuran::BuildPopups() {
+  mnVersePopup = new QMenu(this);
+  mnVersePopup->setObjectName(QStringLiteral("mnVersePopup"));
+  AddItems(mnVersePopup, this,
+           {&frmQuran::mnQuranSingle, &frmQuran::mnPrint, &frmQuran::mnCopy, nullptr,
+            &frmQuran::mnAddGroup, &frmQuran::mnMarkThis, &frmQuran::mnFLink, &frmQuran::mnLink,
+            nullptr, &frmQuran::mnTranslation, &frmQuran::mnConfig});
+  mnSurahTreePopup = new QMenu(this);
+  mnSurahTreePopup->setObjectName(QStringLiteral("mnSurahTreePopup"));
+  mnSurahTreePopup->addAction(mnSurahNodes);
+}
+
+void frmQuran::ConnectCommands() {
+  const auto on = [this](QAction* action, auto receiver, auto command) {
+    connect(action, &QAction::triggered, receiver, command);
+  };
+  on(mnSurahDir, this, &frmQuran::SurahDirectory);
+  on(mnJuzDir, this, &frmQuran::JuzDirectory);
+  on(mnQuit, this, &QWidget::close);
+  on(mnLocate, this, &frmQuran::OpenGoto);
+  on(mnTranslation, this, &frmQuran::OpenTranslation);
+  on(mnConfig, this, &frmQuran::OpenTextSettings);
+  on(mnWelcome, this, &frmQuran::OpenAbout);
+  on(mnViewMushaf, this, &frmQuran::ViewMushaf);
+  on(mnQuranSingle, this, &frmQuran::OpenSingle);
+  on(BtnGotoQuranVerse, this, &frmQuran::OpenGoto);
+  on(BtnTranslation, this, &frmQuran::OpenTranslation);
+  on(BtnQuranTextFormat, this, &frmQuran::OpenTextSettings);
+  on(BtnAbout, this, &frmQuran::OpenAbout);
+  on(mnClearHistory, quran, &QuranTab::ClearHistory);
+  on(mnShowMap, quran, &QuranTab::ShowMap);
+  on(mnPrint, quran, &QuranTab::PrintVerse);
+  on(mnCopy, quran, &QuranTab::CopyVerse);
+  on(mnSurahNodes, quran, &QuranTab::createQuranDir2);
+
+  QWidget* surahTree = quran->TreeView1;
+  surahTree->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(surahTree, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    mnSurahTreePopup->popup(quran->TreeView1->viewport()->mapToGlobal(at));
+  });
+  connect(quran->WebBrowser1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { mnVersePopup->popup(quran->WebBrowser1->mapToGlobal(at)); });
+  connect(SSTab1, &TabFrame::currentChanged, this, &frmQuran::TabChanged);
+}
+
+}  // namespace qalamora

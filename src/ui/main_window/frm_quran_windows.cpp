@@ -1,0 +1,77 @@
+// The windows the main window opens.
+#include <QComboBox>
+
+#include "quran/verse_popup_pages.h"
+#include "storage/program_folder.h"
+#include "ui/dialogs/frm_about.h"
+#include "ui/dialogs/frm_goto.h"
+#include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/frm_quran_single.h"
+#include "ui/dialogs/frm_translation.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/modal_runner.h"
+#include "ui/widgets/program_text.h"
+#include "ui/widgets/prompter.h"
+
+namespace qalamora {
+
+void frmQuran::OpenGoto() {
+  frmGoto dialog(prompter_, *this, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenTranslation() {
+  frmTranslation dialog(folder_, prompter_, *this, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenTextSettings() {
+  frmOption dialog(folder_, prompter_, *this, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenAbout() {
+  frmAbout dialog(folder_, prompter_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenSingle() {
+  frmQuranSingle dialog(folder_, *this, views_, this);
+  dialog.ChooseText("qur_a");  // the Arabic text first, as the verse view's links show it
+  dialog.ShowChosen();
+  RunModal(dialog);
+}
+
+void frmQuran::OpenSingleVerse(const std::string& key, const std::string& text) {
+  frmQuranSingle dialog(folder_, *this, views_, this);
+  dialog.vwQuranSingle(key, text);
+  RunModal(dialog);
+}
+
+void frmQuran::viewVerseX(const std::string& reference) {
+  frmInAction dialog(folder_, *this, views_, this);
+  dialog.ShowVerseX(quran->session(), reference);
+  RunModal(dialog);
+}
+
+void frmQuran::viewVerseY(const std::string& key, const std::string& text,
+                          const std::string& word) {
+  frmInAction dialog(folder_, *this, views_, this);
+  dialog.ShowVerseY(key, text, word);
+  RunModal(dialog);
+}
+
+void frmQuran::ViewMushaf() {
+  // The picture window of the printed pages is not part of this program; only
+  // the missing CD is reported.
+  if (folder_.CdDataAvailable()) return;
+  prompter_.Warn(
+      QStringLiteral(
+          "Input from CD is not available. Please insert the installation cd into your ") +
+          ToQString(folder_.GetCdPath()) + QStringLiteral(" drive."),
+      QStringLiteral("Mushaf Not Ready"));
+}
+
+}  // namespace qalamora

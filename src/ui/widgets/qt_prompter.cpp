@@ -1,0 +1,76 @@
+#include "ui/widgets/qt_prompter.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "ui/widgets/modal_runner.h"
+
+namespace qalamora {
+namespace {
+
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Exclamation:
+      return QMessageBox::Warning;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+    case PromptIcon::Critical:
+      return QMessageBox::Critical;
+    case PromptIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
+  switch (buttons) {
+    case PromptButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::Ok:
+      break;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+PromptAnswer QtPrompter::Message(const QString& text, const QString& title, PromptIcon icon,
+                                 PromptButtons buttons) {
+  QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
+  switch (RunModal(box)) {
+    case QMessageBox::Yes:
+      return PromptAnswer::Yes;
+    case QMessageBox::No:
+      return PromptAnswer::No;
+    case QMessageBox::Ok:
+      return PromptAnswer::Ok;
+    default:
+      return PromptAnswer::Cancel;
+  }
+}
+
+std::optional<QString> QtPrompter::Input(const QString& prompt, const QString& title,
+                                         const QString& defaultText) {
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultText);
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
+}
+
+std::optional<QColor> QtPrompter::ChooseColor(const QColor& initial) {
+  QColorDialog dialog(initial, QApplication::activeWindow());
+  if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  return dialog.selectedColor();
+}
+
+}  // namespace qalamora
