@@ -3,7 +3,12 @@
 #include <functional>
 #include <map>
 
+#include "hadith/hadith_page.h"
+#include "hadith/hadith_session.h"
+#include "hadith/hadith_store.h"
+#include "hadith/hadith_trees.h"
 #include "quran/surah_table.h"
+#include "records/reading_stats.h"
 #include "search/text_match.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
@@ -25,6 +30,8 @@ constexpr const char* kUsage =
     "  match-surah TEXT\n"
     "  describe KEY MODE A B\n"
     "  match QUERY TEXT\n"
+    "  page hadith KEY\n"
+    "  stats\n"
     "FILE is relative to the program folder, as the program writes it (\"/data/bookmark.ini\").\n";
 
 struct Context {
@@ -50,6 +57,37 @@ int Report(const Context& c, const cInifile& ini, const std::string& what) {
 
 void PrintList(const Context& c, const std::vector<std::string>& names, int count) {
   for (int i = 1; i <= count; ++i) c.out << names[i] << "\n";
+}
+
+// The page the window shows when the hadith is clicked in the bab tree of its
+// kitab: a hadith of a listed book that its kitab file and loc.ini place.
+int PrintHadithPage(const Context& c, const std::string& key) {
+  const std::string book = SplitHadithKey(key).book;
+  if (c.folder.ReadIniValue(kBookListFile, book, "inuse") != "1") {
+    c.err << "qalamora-cli: " << key << " is not a hadith key of a chosen book\n";
+    return 1;
+  }
+  const std::optional<HadithTreePlace> place = FindInHadithTrees(c.folder, key);
+  if (!place) {
+    c.err << "qalamora-cli: no bab of book " << book << " lists " << key << "\n";
+    return 1;
+  }
+  HadithSession session;
+  session.currentKitabEntry = place->kitabEntry;
+  session.currentBabEntry = place->babEntry;
+  session.babHeadingShown = place->babHeading;
+  HadithPage page = BuildHadithPage(c.folder, session, key);
+  std::erase(page.html, '\\');  // as the page file holds it
+  c.out << page.html;
+  // The window shows these messages before the page; the page is still built.
+  for (const Notice& notice : page.notices) c.err << "qalamora-cli: " << notice.text << "\n";
+  return page.notices.empty() ? 0 : 1;
+}
+
+void PrintRows(const Context& c, const std::vector<StatsRow>& rows) {
+  for (const StatsRow& row : rows)
+    c.out << row.text << "\t" << row.total << "\t" << row.read << "\t" << row.unread << "\t"
+          << row.percent << "\n";
 }
 
 struct Command {
@@ -138,6 +176,20 @@ const std::map<std::string, Command>& Commands() {
        {2, 2,
         [](const Context& c, const Args& a) {
           c.out << (IsSearchMatch(a[0], a[1]) ? "yes" : "no") << "\n";
+          return 0;
+        }}},
+      {"page hadith",
+       {1, 1, [](const Context& c, const Args& a) { return PrintHadithPage(c, a[0]); }}},
+      {"stats",
+       {0, 0,
+        [](const Context& c, const Args&) {
+          const ReadingStats stats = LoadStats(c.folder);
+          c.out << stats.quranPercentText << "\n"
+                << stats.quranCountText << "\n"
+                << stats.hadith.percentText << "\n"
+                << stats.hadith.countText << "\n";
+          PrintRows(c, stats.surahs);
+          PrintRows(c, stats.hadith.rows);
           return 0;
         }}},
   };

@@ -5,8 +5,8 @@
 
 namespace qalamora {
 
-// Question boxes offer Yes and No; the others offer OK.
-enum class NoticeIcon { Information, Exclamation, Question, Critical };
+// Question boxes offer Yes and No; the others offer OK. None: a box without an icon.
+enum class NoticeIcon { Information, Exclamation, Question, Critical, None };
 
 struct Notice {
   std::string text;

@@ -74,5 +74,83 @@ TEST(Cli, QuranCommands) {
   }
 }
 
+// A listed book of one kitab with a bab heading (2) and one hadith (3), and a
+// hidden book 2.
+void WriteHadithLibrary(const TempFolder& dir) {
+  dir.writeIni("/data/hadith/e-books.ini",
+               {{"1", {{"inuse", "1"}, {"kitab", "Book"}, {"tos", "400"}}},
+                {"2", {{"inuse", "0"}, {"kitab", "Hidden"}, {"tos", "0"}}}});
+  dir.writeIni("/data/hadith/config.ini", {{"dir", {{"1", "Book Title"}}},
+                                           {"1", {{"tos", "3"}, {"arab", "AR"}, {"kitab", "Book"}}},
+                                           {"2", {{"tos", "1"}, {"kitab", "Hidden"}}},
+                                           {"textset",
+                                            {{"bg", "white"},
+                                             {"sanad", "teal"},
+                                             {"matan", "green"},
+                                             {"sunan", "maroon"},
+                                             {"kitab", "navy"},
+                                             {"bab", "purple"},
+                                             {"textsize", "17"}}}});
+  dir.writeIni("/data/hadith/kitab/1.ini", {{"1", {{"A", "2"}}}});
+  dir.writeIni("/data/hadith/1/loc.ini", {{"2", {{"x1", "3"}}}});
+  dir.writeIni("/data/hadith/1/tosh1.ini",
+               {{"1", {{"hadno", "0"}, {"kitab", "Kitab"}, {"tost", "Kitab"}}},
+                {"2", {{"hadno", "0"}, {"tost", "#SANAD#Bab\\"}}}});
+  dir.writeIni("/data/hadith/1/tosh2.ini", {{"3", {{"hadno", "7"}, {"tost", "#SANAD#s#MATAN#m"}}}});
+}
+
+TEST(Cli, HadithPage) {
+  TempFolder dir;
+  WriteHadithLibrary(dir);
+  const Result page = Cli(dir, {"page", "hadith", "1_3"});
+  EXPECT_EQ(page.status, 0) << page.err;
+  EXPECT_EQ(page.out,
+            "<HTML dir='rtl'><META content='text/html; charset=windows-1256' "
+            "http-equiv=Content-Type><META HTTP-EQUIV='Pragma' CONTENT='no-cache'><META "
+            "HTTP-EQUIV='Expires' CONTENT='-1'><head><title>Book Title, Hadith No. "
+            "7</title><Style>body {font-family:traditional arabic;font-size:17pt;} td           { "
+            "font-family: Traditional Arabic; color: #FF0000; font-size: 16pt; margin-top:10; "
+            "margin-bottom: 15 }</style></head><BODY dir=rtl BGCOLOR='white'><b><font "
+            "color=maroon>AR</font></b> / <b><font color=navy>Kitab</font></b><BR><font "
+            "color=purple>Bab</font><hr size=1><p>7 - <font color='teal'>s</font><br><BR><font "
+            "color='green'>m</p></body></html>");
+  // A bab heading is shown without a bab title.
+  EXPECT_NE(Cli(dir, {"page", "hadith", "1_2"}).out.find("<font color=purple></font>"),
+            std::string::npos);
+  for (const char* key : {"2_1", "1_1", "1_9", "x"}) {
+    const Result refused = Cli(dir, {"page", "hadith", key});
+    EXPECT_EQ(refused.status, 1) << key;
+    EXPECT_EQ(refused.out, "") << key;
+    EXPECT_FALSE(refused.err.empty()) << key;
+  }
+  dir.writeIni("/data/hadith/1/tosh2.ini", {});  // the hadith is listed but gone
+  const Result broken = Cli(dir, {"page", "hadith", "1_3"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.out.find("<p>Error</p>"), std::string::npos);
+  EXPECT_EQ(broken.err,
+            "qalamora-cli: Error detected while executing procedure 'GetHadithTExt' with '1_3'\n");
+}
+
+TEST(Cli, Stats) {
+  TempFolder dir;
+  WriteHadithLibrary(dir);
+  dir.writeIni("/data/tracked.ini", {{"1", {{"1", "1_1"}, {"2", "1_7"}}}});
+  dir.writeIni("/data/trackedh.ini", {{"1", {{"1", "7"}, {"2", "9"}}}});
+  const Result stats = Cli(dir, {"stats"});
+  EXPECT_EQ(stats.status, 0);
+  std::vector<std::string> lines;
+  std::istringstream in(stats.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u + 114u + 2u);
+  EXPECT_EQ(lines[0], "You have navigate over 0.03% of Al-Quran.");
+  EXPECT_EQ(lines[1], "2 verses over 6236 total verses.");
+  EXPECT_EQ(lines[2], "You have navigate less than 1% of Hadith.");
+  EXPECT_EQ(lines[3], "2 hadith over 400 of total hadith.");
+  EXPECT_EQ(lines[4], "al-Fatihah\t7\t2\t5\t28.5");
+  EXPECT_EQ(lines[117], "al-Nas\t6\t0\t6\t0");
+  EXPECT_EQ(lines[118], "Book\t400\t2\t398\t<1");
+  EXPECT_EQ(lines[119], "Hidden\t0\t0\t0\t0");
+}
+
 }  // namespace
 }  // namespace qalamora

@@ -109,17 +109,19 @@ TEST(HadithCsvBooks, SecondTextFileOnlyAboveThreeThousandEntries) {
   EXPECT_EQ(small.books[0].secondFileStart, 3);
 }
 
-TEST(HadithCsvBooks, EntryNumbersStayWithinSixteenBits) {
-  // 1 kitab + 1 bab + 32765 hadith fill the book exactly; a further bab heading does not fit.
-  std::string csv = kHeader + "b,Book,,k,Kitab,1,Bab,1,,x,\n";
-  for (int i = 2; i <= 32765; ++i) csv += "b,,,k,,1,," + std::to_string(i) + ",,x,\n";
-  const CsvBooks full = HadithBooksFromCsv(csv, TextSplit::kWhenLarge);
-  ASSERT_TRUE(full.ok()) << full.error;
-  EXPECT_EQ(full.books[0].entries.size(), 32767u);
-  csv += "b,,,k,,2,Second bab,32766,,x,\n";
-  const CsvBooks over = HadithBooksFromCsv(csv, TextSplit::kWhenLarge);
-  EXPECT_EQ(over.error.substr(0, 11), "line 32767:");
-  EXPECT_NE(over.error.find("more than 32767 entries"), std::string::npos) << over.error;
+TEST(HadithCsvBooks, BooksAndNumbersPastSixteenBits) {
+  // 1 kitab + 1 bab + 32767 hadith: more entries than a 16-bit number holds,
+  // and printed numbers above 32767.
+  std::string csv = kHeader + "b,Book,,k,Kitab,1,Bab,40001,,x,\n";
+  for (int i = 2; i <= 32767; ++i) csv += "b,,,k,,1,," + std::to_string(i) + ",,x,\n";
+  const CsvBooks big = HadithBooksFromCsv(csv, TextSplit::kWhenLarge);
+  ASSERT_TRUE(big.ok()) << big.error;
+  EXPECT_EQ(big.books[0].entries.size(), 32769u);
+  EXPECT_EQ(big.books[0].highestNumber, 40001);
+  EXPECT_EQ(big.books[0].secondFileStart, 16385);
+  EXPECT_TRUE(
+      HadithBooksFromCsv(kHeader + "b,Book,,k,Kitab,1,Bab,2147483647,,x,\n", TextSplit::kWhenLarge)
+          .ok());
 }
 
 struct BadFile {
@@ -171,8 +173,8 @@ TEST(HadithCsvBooks, MalformedFilesNameTheLine) {
        "line 2: the printed number \"012\""},
       {"number with letters", kHeader + "b,Book,,k,Kitab,1,Bab,12a,,body,\n",
        "line 2: the printed number \"12a\""},
-      {"number too large", kHeader + "b,Book,,k,Kitab,1,Bab,40000,,body,\n",
-       "line 2: the printed number \"40000\""},
+      {"number too large", kHeader + "b,Book,,k,Kitab,1,Bab,2147483648,,body,\n",
+       "line 2: the printed number \"2147483648\""},
       {"number twice", kHeader + good + "b,,,k,,2,Bab 2,1,,body,\n",
        "line 3: the printed number 1 is already used on line 2"},
       {"empty body", kHeader + "b,Book,,k,Kitab,1,Bab,1,chain,,notes\n",

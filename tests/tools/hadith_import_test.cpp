@@ -214,7 +214,7 @@ TEST(HadithImport, CommandReportsTheFileAndLine) {
   EXPECT_EQ(ImportHadithCommand(step.context(folder.root()), folder.fs("/bad.csv")), 1);
   EXPECT_EQ(step.err.str(),
             "qalamora-data import-hadith: " + folder.fs("/bad.csv") +
-                ": line 2: the printed number \"x\" is not a whole number from 1 to 32767\n");
+                ": line 2: the printed number \"x\" is not a whole number from 1 to 2147483647\n");
   EXPECT_FALSE(folder.exists("/data"));
   EXPECT_EQ(ImportHadithCommand(step.context(folder.root()), folder.fs("/missing.csv")), 1);
 }

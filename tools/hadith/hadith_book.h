@@ -6,8 +6,8 @@
 
 namespace qalamora::data {
 
-// Entry numbers are 16-bit in the program.
-inline constexpr int kMostEntries = 32767;
+// Entry numbers and printed numbers are 32-bit whole numbers in the program.
+inline constexpr int kMostEntries = 2147483647;
 // A book with more entries than this keeps them in two text files.
 inline constexpr int kEntriesInOneTextFile = 3000;
 

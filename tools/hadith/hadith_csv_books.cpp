@@ -240,12 +240,13 @@ class BookCollector {
 
   bool addHadith() {
     const std::string& number = f_[kNumber];
-    const bool digits = !number.empty() && number.size() <= 5 && number[0] != '0' &&
+    const bool digits = !number.empty() && number.size() <= 10 && number[0] != '0' &&
                         number.find_first_not_of("0123456789") == std::string::npos;
-    const int value = digits ? std::stoi(number) : 0;
-    if (!digits || value > kMostEntries)
+    const long long wide = digits ? std::stoll(number) : 0;
+    if (!digits || wide > kMostEntries)
       return fail("the printed number " + Quoted(number) + " is not a whole number from 1 to " +
                   std::to_string(kMostEntries));
+    const int value = static_cast<int>(wide);
     if (auto [it, fresh] = numberLines_.emplace(value, line_); !fresh)
       return fail("the printed number " + number + " is already used on line " +
                   std::to_string(it->second) + " of this book");

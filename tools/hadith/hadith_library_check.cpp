@@ -13,14 +13,14 @@
 namespace qalamora::data {
 namespace {
 
-// A whole number from `low` to 32767 written without sign or leading zero.
+// A 32-bit whole number from `low` on, written without sign or leading zero.
 std::optional<int> Number(const std::string& text, int low = 1) {
-  if (text.empty() || text.size() > 5 || (text[0] == '0' && text != "0") ||
+  if (text.empty() || text.size() > 10 || (text[0] == '0' && text != "0") ||
       text.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
-  const int value = std::stoi(text);
+  const long long value = std::stoll(text);
   if (value < low || value > kMostEntries) return std::nullopt;
-  return value;
+  return static_cast<int>(value);
 }
 
 std::optional<IniDocument> Load(const std::string& root, const std::string& relative) {

@@ -19,6 +19,9 @@ PromptAnswer ShowNotice(Prompter& prompter, const Notice& notice) {
     case NoticeIcon::Critical:
       icon = PromptIcon::Critical;
       break;
+    case NoticeIcon::None:
+      icon = PromptIcon::None;
+      break;
   }
   return prompter.Message(
       ToQString(notice.text), ToQString(notice.title), icon,

@@ -1,0 +1,341 @@
+// The hadith library on six generated books of 7,000 hadith in 60 kitabs each,
+// written in the importer's layout: the bab tree of the largest kitab and the
+// book tree (both from files not yet read, as when the reader opens them), and
+// the hadith page; each against the INI reads it makes, read directly.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hadith/hadith_page.h"
+#include "hadith/hadith_session.h"
+#include "hadith/hadith_store.h"
+#include "hadith/hadith_trees.h"
+#include "ratio_report.h"
+#include "storage/cinifile.h"
+#include "storage/ini_store.h"
+#include "storage/program_folder.h"
+
+namespace fs = std::filesystem;
+using namespace qalamora;
+
+namespace {
+
+constexpr int kBooks = 6;
+constexpr int kKitabs = 60;
+constexpr int kHadith = 7000;
+constexpr int kLargestKitabHadith = 400;  // the first kitab; the others share the rest
+constexpr int kHadithPerBab = 8;
+
+// The entry numbers of one generated book, as the importer numbers them.
+struct Layout {
+  struct Bab {
+    int entry;
+    std::vector<int> hadith;
+  };
+  struct Kitab {
+    int entry;
+    std::vector<Bab> babs;
+  };
+  std::vector<Kitab> kitabs;
+  int entries = 0;
+};
+
+Layout MakeLayout() {
+  Layout layout;
+  for (int k = 0; k < kKitabs; ++k) {
+    const int rest = kHadith - kLargestKitabHadith;
+    const int count =
+        k == 0 ? kLargestKitabHadith : rest / (kKitabs - 1) + (k <= rest % (kKitabs - 1) ? 1 : 0);
+    Layout::Kitab kitab{++layout.entries, {}};
+    for (int done = 0; done < count;) {
+      Layout::Bab bab{++layout.entries, {}};
+      for (int h = 0; h < kHadithPerBab && done < count; ++h, ++done)
+        bab.hadith.push_back(++layout.entries);
+      kitab.babs.push_back(std::move(bab));
+    }
+    layout.kitabs.push_back(std::move(kitab));
+  }
+  return layout;
+}
+
+const Layout& TheLayout() {
+  static const Layout layout = MakeLayout();
+  return layout;
+}
+
+class BenchLibrary {
+ public:
+  BenchLibrary() {
+    std::string pattern = (fs::temp_directory_path() / "qalamora-hadith-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    root_ = pattern;
+    std::string list, config =
+                          "[textset]\r\nbg=white\r\nsanad=teal\r\nmatan=green\r\nnotes=teal\r\n"
+                          "sunan=maroon\r\nkitab=navy\r\nbab=purple\r\ntextsize=17\r\n"
+                          "gentext=black\r\n";
+    std::string indexdoc = "[indexdoc]\r\n", dir = "[dir]\r\n";
+    const int tos = TheLayout().entries / 2 + 1;
+    for (int book = 1; book <= kBooks; ++book) {
+      const std::string b = std::to_string(book);
+      list += "[" + b + "]\r\ninuse=1\r\nkitab=Generated Book " + b +
+              "\r\ncomul=" + std::to_string(kHadith) + "\r\ntos=" + std::to_string(kHadith) +
+              "\r\n";
+      indexdoc += b + "=2\r\n";
+      dir += b + "=Generated Book " + b + "\r\n";
+      config += "[" + b + "]\r\ntos=" + std::to_string(tos) +
+                "\r\narab=\xDF\xCA\xC7\xC8\r\nkitab=" + "Generated Book " + b + "\r\n";
+      WriteBook(b, tos);
+    }
+    Write("/data/hadith/e-books.ini", list);
+    Write("/data/hadith/config.ini", config + indexdoc + dir);
+  }
+  ~BenchLibrary() { fs::remove_all(root_); }
+
+  const std::string& root() const { return root_; }
+
+  // Changes every file of the library (a blank line at its end) and dates it
+  // in the past, so the next read parses it again as a first read would.
+  void touch() {
+    ++ticks_;
+    const auto when =
+        fs::file_time_type::clock::now() - std::chrono::hours(1) + std::chrono::seconds(ticks_);
+    for (const auto& file : fs::recursive_directory_iterator(root_)) {
+      if (!file.is_regular_file()) continue;
+      std::ofstream(file.path(), std::ios::binary | std::ios::app) << "\r\n";
+      fs::last_write_time(file.path(), when);
+    }
+  }
+
+ private:
+  void Write(const std::string& relative, const std::string& bytes) {
+    const fs::path path = root_ + relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  void WriteBook(const std::string& book, int tos) {
+    std::string kitabs, loc, paging = "[page]\r\n", text[2];
+    const auto entry = [&](int number, bool hadith, int hadno, const std::string& kitab, int bab,
+                           const std::string& tost) {
+      std::string& file = text[number < tos ? 0 : 1];
+      file += "[" + std::to_string(number) + "]\r\nhadith=" + (hadith ? "1" : "0") +
+              "\r\nhadno=" + std::to_string(hadno) + "\r\nkitab=" + kitab +
+              "\r\nbab=" + std::to_string(bab) + "\r\ntost=" + tost + "\r\n";
+    };
+    // About the length of a real hadith: a chain, a body and a short note.
+    const std::string tost = "#SANAD#" + std::string(120, '\xC7') + "#MATAN#" +
+                             std::string(400, '\xE1') + "#NOTAS#" + std::string(60, '\xE5');
+    int printed = 0;
+    for (const Layout::Kitab& kitab : TheLayout().kitabs) {
+      const std::string kitabEntry = std::to_string(kitab.entry);
+      const std::string title = "\xDF\xCA\xC7\xC8 " + kitabEntry;
+      entry(kitab.entry, false, 0, title, 0, title);
+      kitabs += "[" + kitabEntry + "]\r\n";
+      for (size_t b = 0; b < kitab.babs.size(); ++b) {
+        const Layout::Bab& bab = kitab.babs[b];
+        const std::string babEntry = std::to_string(bab.entry);
+        kitabs += std::to_string(b + 1) + "=" + babEntry + "\r\n";
+        entry(bab.entry, false, 0, kitabEntry, bab.entry, "#SANAD#\xC8\xC7\xC8 " + babEntry);
+        loc += "[" + babEntry + "]\r\n";
+        for (size_t h = 0; h < bab.hadith.size(); ++h) {
+          const int number = bab.hadith[h];
+          loc += "x" + std::to_string(h + 1) + "=" + std::to_string(number) + "\r\n";
+          paging += std::to_string(++printed) + "=" + std::to_string(number) + "\r\n";
+          entry(number, true, printed, kitabEntry, bab.entry, tost);
+        }
+      }
+    }
+    Write("/data/hadith/kitab/" + book + ".ini", kitabs);
+    Write("/data/hadith/" + book + "/loc.ini", loc);
+    Write("/data/hadith/" + book + "/paging.ini", paging);
+    Write("/data/hadith/" + book + "/tosh1.ini", text[0]);
+    Write("/data/hadith/" + book + "/tosh2.ini", text[1]);
+  }
+
+  std::string root_;
+  int ticks_ = 0;
+};
+
+BenchLibrary& Library() {
+  static BenchLibrary library;
+  return library;
+}
+
+std::vector<std::string> Keys(const ProgramFolder& folder, const std::string& file,
+                              const std::string& section) {
+  cInifile ini;
+  ini.path = folder.Path(file);
+  ini.Section = section;
+  std::vector<std::string> names;
+  int count = 0;
+  ini.EnumerateCurrentSection(names, count);
+  return names;
+}
+
+const std::string kLargestKitab = "1_1";
+
+void BabTree(benchmark::State& state) {
+  const ProgramFolder folder(Library().root());
+  const bool cold = state.range(0) != 0;
+  size_t nodes = 0;
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      Library().touch();
+      state.ResumeTiming();
+    }
+    nodes = GetBabinKitab(folder, kLargestKitab, nullptr).nodes.size();
+  }
+  state.counters["nodes"] = static_cast<double>(nodes);
+}
+
+// Every read GetBabinKitab makes for the largest kitab, in its order.
+void IniReadsOfBabTree(benchmark::State& state) {
+  const ProgramFolder folder(Library().root());
+  const bool cold = state.range(0) != 0;
+  const std::string kitabFile = "/data/hadith/kitab/1.ini", loc = "/data/hadith/1/loc.ini";
+  size_t reads = 0;
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      Library().touch();
+      state.ResumeTiming();
+    }
+    reads = 1;
+    const std::vector<std::string> labels = Keys(folder, kitabFile, "1");
+    for (size_t k = 1; k < labels.size(); ++k) {
+      const std::string bab = folder.ReadIniValue(kitabFile, "1", labels[k]);
+      const std::vector<std::string> names = Keys(folder, loc, bab);
+      reads += 2;
+      for (size_t h = 1; h < names.size(); ++h) {
+        const std::string entry = folder.ReadIniValue(loc, bab, names[h]);
+        const int tos = cInifile::CLngDefault(GetConfigH(folder, "1", "tos"), 0);
+        const std::string text = cInifile::CLngDefault(entry, 0) < tos ? "/data/hadith/1/tosh1.ini"
+                                                                       : "/data/hadith/1/tosh2.ini";
+        benchmark::DoNotOptimize(folder.ReadIniValue(text, entry, "hadno"));
+        reads += 3;
+      }
+    }
+  }
+  state.counters["ini_reads"] = static_cast<double>(reads);
+}
+
+BENCHMARK(IniReadsOfBabTree)->Name("BM_IniReadsOfBabTree")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BabTree)->Name("BM_BabTreeOfLargestKitab")->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(IniReadsOfBabTree)->Name("BM_IniReadsOfBabTree")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BabTree)->Name("BM_BabTreeOfLargestKitab")->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BookTree(benchmark::State& state) {
+  const ProgramFolder folder(Library().root());
+  size_t nodes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Library().touch();
+    state.ResumeTiming();
+    nodes = CrHadithTw(folder, nullptr).nodes.size();
+  }
+  state.counters["nodes"] = static_cast<double>(nodes);
+}
+
+// Every read CrHadithTw makes for the six books, in its order.
+void IniReadsOfBookTree(benchmark::State& state) {
+  const ProgramFolder folder(Library().root());
+  const std::string list(kBookListFile);
+  size_t reads = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Library().touch();
+    state.ResumeTiming();
+    reads = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int book = 1; book <= kBooks; ++book) {
+        const std::string b = std::to_string(book);
+        benchmark::DoNotOptimize(folder.ReadIniValue(list, b, "inuse"));
+        ++reads;
+        if (pass == 0) {
+          benchmark::DoNotOptimize(folder.ReadIniValue(list, b, "kitab"));
+          ++reads;
+          continue;
+        }
+        const std::string kitabFile = "/data/hadith/kitab/" + b + ".ini";
+        for (const std::string& kitab : IniStore::Shared().sections(folder.Path(kitabFile))) {
+          const int tos = cInifile::CLngDefault(GetConfigH(folder, b, "tos"), 0);
+          const std::string text =
+              "/data/hadith/" + b +
+              (cInifile::CLngDefault(kitab, 0) < tos ? "/tosh1.ini" : "/tosh2.ini");
+          benchmark::DoNotOptimize(folder.ReadIniValue(text, kitab, "kitab"));
+          reads += 2;
+        }
+      }
+    }
+  }
+  state.counters["ini_reads"] = static_cast<double>(reads);
+}
+
+BENCHMARK(IniReadsOfBookTree)->Name("BM_IniReadsOfBookTree")->Unit(benchmark::kMillisecond);
+BENCHMARK(BookTree)->Name("BM_BookTreeSixBooks")->Unit(benchmark::kMillisecond);
+
+// A hadith in the middle of the largest kitab; the page reads its bab and kitab
+// headings too.
+const Layout::Bab& PageBab() { return TheLayout().kitabs[0].babs[25]; }
+
+void BM_HadithPage(benchmark::State& state) {
+  const ProgramFolder folder(Library().root());
+  HadithSession session;
+  session.currentKitabEntry = "1";
+  session.currentBabEntry = std::to_string(PageBab().entry);
+  const std::string key = "1_" + std::to_string(PageBab().hadith[3]);
+  for (auto _ : state) benchmark::DoNotOptimize(BuildHadithPage(folder, session, key));
+}
+
+// Every read BuildHadithPage makes, in its order.
+void BM_IniReadsOfHadithPage(benchmark::State& state) {
+  const ProgramFolder folder(Library().root());
+  const std::string entry = std::to_string(PageBab().hadith[3]);
+  const std::string bab = std::to_string(PageBab().entry);
+  const std::string config(kHadithConfigFile);
+  const auto entryReads = [&](const std::string& number, std::initializer_list<const char*> keys) {
+    const int tos = cInifile::CLngDefault(folder.ReadIniValue(config, "1", "tos"), 0);
+    const std::string text = cInifile::CLngDefault(number, 0) < tos ? "/data/hadith/1/tosh1.ini"
+                                                                    : "/data/hadith/1/tosh2.ini";
+    for (const char* key : keys) benchmark::DoNotOptimize(folder.ReadIniValue(text, number, key));
+  };
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(folder.ReadIniValue(config, "textset", "bg"));
+    for (const std::string& number : {entry, bab, std::string("1")}) {
+      benchmark::DoNotOptimize(
+          IniStore::Shared().keys(folder.Path("/data/hadith/1/tosh1.ini"), number));
+      entryReads(number, {"hadno", "tost"});
+    }
+    for (const char* key : {"sanad", "matan", "notes", "sunan", "kitab", "bab", "textsize"})
+      benchmark::DoNotOptimize(folder.ReadIniValue(config, "textset", key));
+    benchmark::DoNotOptimize(folder.ReadIniValue(config, "1", "arab"));
+    entryReads(entry, {"hadno"});
+    benchmark::DoNotOptimize(folder.ReadIniValue(config, "dir", "1"));
+  }
+}
+
+BENCHMARK(BM_IniReadsOfHadithPage);
+BENCHMARK(BM_HadithPage);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using qalamora::bench::Ratio;
+  return qalamora::bench::RunWithRatios(
+      argc, argv,
+      {Ratio{"bab tree of the largest kitab / its INI reads",
+             "BM_BabTreeOfLargestKitab/0",
+             {"BM_IniReadsOfBabTree/0"}},
+       Ratio{"bab tree, files not yet read / its INI reads",
+             "BM_BabTreeOfLargestKitab/1",
+             {"BM_IniReadsOfBabTree/1"}},
+       Ratio{"book tree of six books, files not yet read / its INI reads",
+             "BM_BookTreeSixBooks",
+             {"BM_IniReadsOfBookTree"}},
+       Ratio{"hadith page / its INI reads", "BM_HadithPage", {"BM_IniReadsOfHadithPage"}, 2.0}});
+}

@@ -1,0 +1,139 @@
+#include "hadith/hadith_page.h"
+
+#include "hadith/hadith_session.h"
+#include "hadith/hadith_store.h"
+#include "records/reading_records.h"
+#include "storage/program_folder.h"
+#include "storage/software_info.h"
+#include "storage/temp_page.h"
+#include "text/string_edit.h"
+#include "yield_hook.h"
+
+namespace qalamora {
+namespace {
+
+constexpr std::string_view kHead =
+    "<HTML dir='rtl'><META content='text/html; charset=windows-1256' "
+    "http-equiv=Content-Type><META HTTP-EQUIV='Pragma' CONTENT='no-cache'><META "
+    "HTTP-EQUIV='Expires' CONTENT='-1'><head>";
+
+std::string Style(std::string_view textSize) {
+  return "<Style>body {font-family:traditional arabic;font-size:" + std::string(textSize) +
+         "pt;} td           { font-family: Traditional Arabic; color: #FF0000; font-size: 16pt; "
+         "margin-top:10; margin-bottom: 15 }</style>";
+}
+
+std::string Title(std::string_view title) { return "<title>" + std::string(title) + "</title>"; }
+
+std::string Body(std::string_view background, std::string_view header, std::string_view text) {
+  return "</head><BODY dir=rtl BGCOLOR='" + std::string(background) + "'>" + std::string(header) +
+         "<p>" + std::string(text) + "</p></body></html>";
+}
+
+// A heading's text for the header: the chain marker dropped.
+std::string HeadingText(const ProgramFolder& folder, const std::string& key, HadithPage& page) {
+  HadithText heading = GetHadithText(folder, key);
+  if (heading.error) page.notices.push_back(*heading.error);
+  return Replaced(heading.text, "#SANAD#", "");
+}
+
+std::string Header(const ProgramFolder& folder, std::string_view book, std::string_view kitab,
+                   std::string_view bab) {
+  return "<b><font color=" + GetConfigH(folder, "textset", "sunan") + ">" +
+         GetConfigH(folder, book, "arab") +
+         "</font></b> / <b><font color=" + GetConfigH(folder, "textset", "kitab") + ">" +
+         std::string(kitab) + "</font></b><BR><font color=" + GetConfigH(folder, "textset", "bab") +
+         ">" + std::string(bab) + "</font><hr size=1>";
+}
+
+std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page) {
+  HadithText text = GetHadithText(folder, key);
+  if (text.error) page.notices.push_back(*text.error);
+  return ColourHadithMarkers(folder, text.text);
+}
+
+}  // namespace
+
+std::string ColourHadithMarkers(const ProgramFolder& folder, std::string_view text) {
+  std::string out(text);
+  ReplaceAll(out, "#SANAD#", "<font color='" + GetConfigH(folder, "textset", "sanad") + "'>");
+  ReplaceAll(out, "#MATAN#",
+             "</font><br><BR><font color='" + GetConfigH(folder, "textset", "matan") + "'>");
+  ReplaceAll(out, "#NOTAS#",
+             "</font><BR><BR><font color='" + GetConfigH(folder, "textset", "notes") + "'>");
+  return out;
+}
+
+std::string TranslateKeyHadith(const ProgramFolder& folder, std::string_view hadithKey) {
+  if (hadithKey.empty()) return "E-Book";
+  const std::optional<std::string> hadno = ReadHadithValue(folder, hadithKey, "hadno");
+  if (!hadno) return "";
+  return GetConfigH(folder, "dir", SplitHadithKey(hadithKey).book) + ", Hadith No. " + *hadno;
+}
+
+std::string HadithSoftwareCaption(const ProgramFolder& folder, std::string_view hadithKey) {
+  return TranslateKeyHadith(folder, hadithKey) + " - " + GetSoftwareInfo("softwarename");
+}
+
+std::string HadithHistoryEntry(const ProgramFolder& folder, std::string_view hadithKey) {
+  return "*" + SplitHadithKey(hadithKey).book + ":" + GetHadithValue(folder, hadithKey, "hadno") +
+         " - Riwana View";
+}
+
+HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& session,
+                           std::string_view hadithKey) {
+  HadithPage page;
+  const std::string book = SplitHadithKey(hadithKey).book;
+  const std::string background = GetConfigH(folder, "textset", "bg");
+  const std::string text = EntryText(folder, hadithKey, page);
+  std::string bab;
+  if (!session.babHeadingShown)
+    bab = HeadingText(folder, book + "_" + session.currentBabEntry, page);
+  const std::string kitab = HeadingText(folder, book + "_" + session.currentKitabEntry, page);
+  const std::string header = Header(folder, book, kitab, bab);
+  const std::string title = TranslateKeyHadith(folder, hadithKey);
+  const std::string size = GetConfigH(folder, "textset", "textsize");
+  page.html = std::string(kHead) + Title(title) + Style(size) + Body(background, header, text);
+  return page;
+}
+
+ShownHadith CreateHadithPage(const ProgramFolder& folder, HadithSession& session,
+                             std::string_view hadithKey, HtmlView& view) {
+  HadithPage page = BuildHadithPage(folder, session, hadithKey);
+  YieldToUi();
+  session.currentHadithKey = hadithKey;
+  ShownHadith shown{HadithSoftwareCaption(folder, hadithKey), HadithHistoryEntry(folder, hadithKey),
+                    std::move(page.notices)};
+  TrackHadith(folder, SplitHadithKey(hadithKey).book, GetHadithValue(folder, hadithKey, "hadno"));
+  ShowTempPage(folder, page.html, kHadithPageFile, view);
+  return shown;
+}
+
+HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey) {
+  HadithPage page;
+  if (hadithKey.empty()) {
+    page.notices.push_back(kZeroHadithId);
+    return page;
+  }
+  const std::string book = SplitHadithKey(hadithKey).book;
+  const std::string background = GetConfigH(folder, "textset", "bg");
+  const std::string text = EntryText(folder, hadithKey, page);
+  const std::string babKey = book + "_" + GetHadithValue(folder, hadithKey, "bab");
+  const std::string bab = HeadingText(folder, babKey, page);
+  const std::string kitabKey = book + "_" + GetHadithValue(folder, babKey, "kitab");
+  const std::string kitab = HeadingText(folder, kitabKey, page);
+  const std::string header = Header(folder, book, kitab, bab);
+  const std::string size = GetConfigH(folder, "textset", "textsize");
+  const std::string title = TranslateKeyHadith(folder, hadithKey);
+  page.html = std::string(kHead) + Style(size) + Title(title) + Body(background, header, text);
+  return page;
+}
+
+std::vector<Notice> CreateHadithSearchedPage(const ProgramFolder& folder,
+                                             std::string_view hadithKey, HtmlView& view) {
+  HadithPage page = BuildHadithSearchedPage(folder, hadithKey);
+  if (!page.html.empty()) ShowTempPage(folder, page.html, kHadithSearchedPageFile, view);
+  return std::move(page.notices);
+}
+
+}  // namespace qalamora

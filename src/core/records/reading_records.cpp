@@ -1,0 +1,58 @@
+#include "records/reading_records.h"
+
+#include <string>
+#include <vector>
+
+#include "storage/cinifile.h"
+#include "storage/program_folder.h"
+
+namespace qalamora {
+namespace {
+
+// Appends `value` as key (count + 1) unless the section already holds it.
+void RecordOnce(const ProgramFolder& folder, std::string_view file, std::string_view section,
+                std::string_view value) {
+  cInifile ini;
+  ini.path = folder.Path(file);
+  ini.Section = section;
+  std::vector<std::string> names;
+  int count = 0;
+  ini.EnumerateCurrentSection(names, count);
+  for (int i = 1; i <= count; ++i) {
+    ini.Key = names[i];
+    if (ini.Value() == value) return;
+  }
+  ini.Key = std::to_string(count + 1);
+  ini.Value(value);
+}
+
+bool ClearFile(const ProgramFolder& folder, std::string_view file) {
+  cInifile ini;
+  ini.path = folder.Path(file);
+  std::vector<std::string> sections;
+  int count = 0;
+  ini.EnumerateAllSections(sections, count);
+  bool cleared = true;
+  for (int i = 1; i <= count; ++i) {
+    ini.Section = sections[i];
+    ini.DeleteSection();
+    cleared = ini.Success() && cleared;
+  }
+  return cleared;
+}
+
+}  // namespace
+
+void TrackedRead(const ProgramFolder& folder, int currentSurah, std::string_view verseKey) {
+  RecordOnce(folder, kTrackedFile, std::to_string(currentSurah), verseKey);
+}
+
+void TrackHadith(const ProgramFolder& folder, std::string_view book, std::string_view hadno) {
+  if (hadno == "0" || hadno.empty()) return;
+  RecordOnce(folder, kTrackedHadithFile, book, hadno);
+}
+
+bool ClearStatQ(const ProgramFolder& folder) { return ClearFile(folder, kTrackedFile); }
+bool ClearHadith(const ProgramFolder& folder) { return ClearFile(folder, kTrackedHadithFile); }
+
+}  // namespace qalamora
