@@ -3,9 +3,9 @@
 #include "hadith/hadith_session.h"
 #include "hadith/hadith_store.h"
 #include "records/reading_records.h"
+#include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "storage/software_info.h"
-#include "storage/temp_page.h"
 #include "text/string_edit.h"
 #include "yield_hook.h"
 
