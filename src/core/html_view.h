@@ -13,6 +13,7 @@ class HtmlView {
   virtual void ShowFile(const std::string& path) = 0;
   // Show this markup (bytes in the program's code page) as the page.
   virtual void ShowString(const std::string& html) = 0;
+  // Copies the selection, or the whole page's text when nothing is selected.
   virtual void Copy() = 0;
   virtual void SelectAll() = 0;
   // Print the current page framed by the template file; false when printing was cancelled or

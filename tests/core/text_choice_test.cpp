@@ -64,6 +64,20 @@ TEST(TextChoice, SaveWritesChoiceCountAndPicture) {
   EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "trnselected"), "3");
 }
 
+TEST(TextChoice, NothingChosenIsRefusedAndWritesNothing) {
+  QuranFolder data(OfferedAndHidden());
+  const std::string catalogue = data.dir.read("/data/textopt.ini");
+  const std::string settings = data.dir.read("/data/texture.ini");
+  std::vector<TextChoice> nodes = LoadTrn(data.folder);
+  for (TextChoice& node : nodes) node.checked = false;
+  const TextChoiceSaved saved = SaveTrn(data.folder, nodes, "2_255");
+  EXPECT_FALSE(saved.saved);
+  EXPECT_EQ(saved.notice, (Notice{"Please choose at least one text to show with the verses.",
+                                  "Select Translations", NoticeIcon::Exclamation}));
+  EXPECT_EQ(data.dir.read("/data/textopt.ini"), catalogue);
+  EXPECT_EQ(data.dir.read("/data/texture.ini"), settings);
+}
+
 TEST(TextChoice, FailedSaveIsNotReportedAsSaved) {
   QuranFolder data;
   std::filesystem::remove(data.dir.fs("/data/texture.ini"));

@@ -62,6 +62,27 @@ TEST(VersePage, DeclaresCharsetOfTheTextsItHolds) {
             std::string::npos);
 }
 
+// Surah names hold ‘ and ’ in the program's code page: a UTF-8 page gets them
+// as character references, a windows-1256 page as they stand.
+TEST(VersePage, TitleShowsInEveryCharset) {
+  auto catalogue = ArabicOnly();
+  catalogue.push_back(
+      {"utf", {{"inuse", "1"}, {"lang", "en"}, {"charset", "utf-8"}, {"dir", "ltr"}}});
+  QuranFolder data(catalogue);
+  QuranSession session;
+  session.currentKey = "2_255";
+  const std::string title = "Surah Ali \x91Imran al-Nisa\x92";
+  EXPECT_NE(BuildVersePage(data.folder, session, title)
+                .find("<title>Surah Ali &#8216;Imran al-Nisa&#8217;</title>"),
+            std::string::npos);
+  EXPECT_NE(BuildSingleVersePage(data.folder, "4_1", "utf")
+                .find("<title>Ayat 1 Surah al-Nisa&#8217;</title>"),
+            std::string::npos);
+  data.folder.WriteIniValue("/data/textopt.ini", "utf", "inuse", "0");
+  EXPECT_NE(BuildVersePage(data.folder, session, title).find("<title>" + title + "</title>"),
+            std::string::npos);
+}
+
 TEST(VersePage, CleansEntryMarkup) {
   QuranFolder data(ArabicOnly());
   data.folder.WriteIniValue("/data/translation/qur_a.ini", "2", "2_255",

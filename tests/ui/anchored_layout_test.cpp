@@ -1,5 +1,6 @@
 // The anchored layout: capture of distances, moves and stretches, clamps,
 // refused sizes, the list's bookkeeping, and the main window's registration.
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
@@ -12,8 +13,11 @@
 #include "ui/layout/anchor_object_list.h"
 #include "ui/layout/twips.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_layout.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/widgets/fitted_label.h"
 #include "ui/widgets/tab_frame.h"
+#include "ui/widgets/verse_box.h"
 #include "ui/widgets/verse_tree.h"
 
 using namespace qalamora;
@@ -231,9 +235,31 @@ class AnchoredLayoutTest : public QObject {
       // The go-to controls stay below the tree.
       QVERIFY(window.quran->Label5->y() > window.quran->TreeView1->geometry().bottom());
     }
-    // Too narrow for the verse view: it keeps its least width.
-    window.resize(300, window.height());
-    QTRY_COMPARE(window.quran->WebBrowser1->width(), TwipsToPixels(1755, dpi));
+    // Far too small: the window stops at a size where no control covers another.
+    window.resize(400, 300);
+    QTRY_COMPARE(client->size(), QSize(TwipsToPixels(kLeastClientWidth, dpi),
+                                       TwipsToPixels(kLeastClientHeight, dpi)));
+    const auto inClient = [client](const QWidget* w) {
+      return QRect(w->mapTo(client, QPoint(0, 0)), w->size());
+    };
+    QuranTab& quran = *window.quran;
+    const QWidget* bottomRow[] = {quran.Label1,   quran.Command2, quran.Command3, quran.Command4,
+                                  quran.Command5, quran.Command6, quran.Command7};
+    const QWidget* navigator[] = {quran.TreeView1, quran.Label5, quran.Combo1, quran.Text1,
+                                  quran.Command1};
+    for (const QWidget* a : bottomRow) {
+      QVERIFY2(client->rect().contains(inClient(a)), qPrintable(a->objectName()));
+      QVERIFY2(!inClient(a).intersects(inClient(window.Frame1)), qPrintable(a->objectName()));
+      QVERIFY2(!inClient(a).intersects(inClient(quran.Frame2)), qPrintable(a->objectName()));
+      for (const QWidget* b : bottomRow)
+        QVERIFY2(a == b || !inClient(a).intersects(inClient(b)), qPrintable(a->objectName()));
+    }
+    for (const QWidget* a : navigator) {
+      QVERIFY2(inClient(window.Frame1).contains(inClient(a)), qPrintable(a->objectName()));
+      for (const QWidget* b : navigator)
+        QVERIFY2(a == b || !inClient(a).intersects(inClient(b)), qPrintable(a->objectName()));
+    }
+    QVERIFY(quran.WebBrowser1->width() >= TwipsToPixels(1755, dpi));
   }
 };
 

@@ -259,6 +259,28 @@ class FrmQuranCommandsTest : public QObject {
     QVERIFY(r.reader.dir.read("/temp/wow1.htm").find("/pngs/2_255.png") != std::string::npos);
   }
 
+  void translationDialogWithNothingTickedStaysOpen() {
+    ReaderWindow r("2_255");
+    bool stillOpen = false;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto* tree = d.findChild<QTreeWidget*>("TreeView1");
+      for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+      d.findChild<QPushButton*>("Command1")->click();
+      stillOpen = d.result() != QDialog::Accepted;
+      d.reject();
+      return d.result();
+    });
+    const std::string before = r.reader.dir.read("/data/textopt.ini");
+    r.window->BtnTranslation->trigger();
+    QVERIFY(stillOpen);
+    QCOMPARE(r.prompter.texts(),
+             QStringList{"Please choose at least one text to show with the verses."});
+    QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Exclamation);
+    QCOMPARE(r.reader.dir.read("/data/textopt.ini"), before);
+    QCOMPARE(r.verseView->files.size(), size_t{1});
+  }
+
   void translationDialogCancelWritesNothing() {
     ReaderWindow r("2_255");
     const std::string before = r.reader.dir.read("/data/textopt.ini");
@@ -338,6 +360,19 @@ class FrmQuranCommandsTest : public QObject {
                                              "installation cd into your D: drive."});
     QCOMPARE(r.prompter.shown[0].title, QString("Mushaf Not Ready"));
     QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Exclamation);
+  }
+
+  void viewMushafWithTheCdSaysItIsNotAvailable() {
+    ReaderWindow r("1_1");
+    r.reader.dir.write("/cd/data/trn.ini", "[1]\r\n");
+    r.reader.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath",
+                                  r.reader.dir.root() + "/cd");
+    r.window->mnViewMushaf->trigger();
+    QCOMPARE(r.prompter.texts(),
+             QStringList{"The Mushaf page viewer is not available in this version of Qalamora. "
+                         "Please use the verse view to read the Quran."});
+    QCOMPARE(r.prompter.shown[0].title, QString("Mushaf Not Ready"));
+    QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Information);
   }
 
   void detailedVerseWindow() {

@@ -1,8 +1,11 @@
 // The main window's ways to a verse: start-up, the go-to controls, the quick
 // recall, previous/next, the trees and the history list.
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 #include "storage/software_info.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
+#include "ui/dialogs/frm_goto.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_box.h"
 #include "ui/widgets/verse_tree.h"
@@ -167,6 +171,34 @@ class FrmQuranNavigationTest : public QObject {
     QCOMPARE(r.window->quran->Text1->text(), QString("12"));
   }
 
+  // X11 gives Delete, Escape and Ctrl shortcuts control characters as their
+  // text; the events here carry them as X11 sends them.
+  void verseBoxKeepsControlKeysAndShortcuts() {
+    ReaderWindow r;
+    VerseBox* box = r.window->quran->Text1;
+    box->setFocus();
+    QTest::keyClicks(box, "1234");
+    box->setCursorPosition(0);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QChar(0x7f), Qt::NoModifier);
+    QCOMPARE(box->text(), QString("234"));
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QChar(0x01), Qt::ControlModifier);
+    QCOMPARE(box->selectedText(), QString("234"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("7a8 -9"));
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_V, QChar(0x16), Qt::ControlModifier);
+    QCOMPARE(box->text(), QString("789"));  // pasted text keeps its digits
+  }
+
+  void escapeInTheGotoVerseBoxClosesTheDialog() {
+    ReaderWindow r;
+    frmGoto dialog(r.prompter, *r.window);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.Text1->setFocus();
+    QTest::sendKeyEvent(QTest::Click, dialog.Text1, Qt::Key_Escape, QChar(0x1b), Qt::NoModifier);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  }
+
   void quickRecall_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expectedKey");
@@ -292,6 +324,39 @@ class FrmQuranNavigationTest : public QObject {
     QCOMPARE(r.key(), std::string("2_150"));
     QCOMPARE(r.window->quran->Label1->text(),
              QString("Navigate: Juz 2 > al-Baqarah (142-252) > Verse 150"));
+  }
+
+  // The label names every verse moved to, and shows its whole text in the
+  // design-time width.
+  void navigationLabelFollowsEveryMoveWhole() {
+    ReaderWindow r("2_252");
+    r.window->show();
+    r.window->quran->Command4->click();
+    QLabel* label = r.window->quran->Label1;
+    QCOMPARE(label->text(), QString("Navigate: 2-al-Baqarah > Verse  253"));
+    r.window->mnJuzDir->trigger();
+    r.window->quran->Command4->click();
+    QCOMPARE(label->text(), QString("Navigate: Juz 3 > al-Baqarah (253-286) > Verse 254"));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+            label->contentsRect().width());
+  }
+
+  // Arrow keys and Enter in a navigator act as clicks.
+  void keyboardInTheTreesShowsTheVerse() {
+    ReaderWindow r("2_7");
+    VerseTree* surahs = r.window->quran->TreeView1;
+    r.window->show();
+    surahs->setFocus();
+    QTest::keyClick(surahs, Qt::Key_Down);
+    QCOMPARE(r.key(), std::string("2_8"));
+    QCOMPARE(r.window->quran->Label1->text(), QString("Navigate: 2-al-Baqarah > Verse  8"));
+    QCOMPARE(r.window->quran->Frame2->title(), QString("  Surah al-Baqarah 8:2  "));
+    QTest::keyClick(surahs, Qt::Key_Up);
+    QCOMPARE(r.key(), std::string("2_7"));
+    r.window->quran->QuickRecall("9:2");
+    surahs->setCurrentItem(surahs->Find("2_8"));  // a selection not yet acted on
+    QTest::keyClick(surahs, Qt::Key_Return);
+    QCOMPARE(r.key(), std::string("2_8"));
   }
 
   void directorySwitch() {

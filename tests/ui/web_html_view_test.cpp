@@ -160,6 +160,20 @@ class WebHtmlViewTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), kArabic, 10000);
   }
 
+  void copyWithNothingSelectedCopiesThePage() {
+    TempFolder folder;
+    folder.write("/temp/wow1.htm",
+                 "<html><META content='text/html; charset=windows-1256' "
+                 "http-equiv=Content-Type><body>" +
+                     kArabic1256 + "</body></html>");
+    WebHtmlView view;
+    view.show();
+    QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    view.Copy();
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text().trimmed(), kArabic, 10000);
+  }
+
   void aRewrittenFileShownAgainIsReadAfresh() {
     TempFolder folder;
     folder.write("/temp/wow1.htm", "<html><body><p id=t>first</p></body></html>");

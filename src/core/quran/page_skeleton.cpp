@@ -1,6 +1,10 @@
 #include "quran/page_skeleton.h"
 
+#include <cstdint>
+
 #include "text/string_edit.h"
+#include "text/url_path.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
 
@@ -22,13 +26,26 @@ std::string HighlightWord(std::string_view text, std::string_view word) {
   return Replaced(text, word, highlight);
 }
 
+std::string PageTitle(std::string_view title, std::string_view charset) {
+  if (charset == kPageCodePage) return std::string(title);
+  std::string text;
+  for (const char c : title) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80)
+      text += c;
+    else
+      text += "&#" + std::to_string(static_cast<std::uint32_t>(Windows1256ToUnicode(byte))) + ";";
+  }
+  return text;
+}
+
 std::string_view PageCharset(std::string_view charset) {
   return charset.empty() ? kPageCodePage : charset;
 }
 
 std::string VersePicture(std::string_view root, std::string_view key) {
-  return "<p align='center'><img border='0' src='" + Replaced(root, "\\", "/") + "/pngs/" +
-         std::string(key) + ".png'></p>";
+  return "<p align='center'><img border='0' src='" + UrlPath(root) + "/pngs/" + std::string(key) +
+         ".png'></p>";
 }
 
 }  // namespace qalamora

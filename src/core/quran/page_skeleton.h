@@ -31,6 +31,11 @@ inline constexpr std::string_view kInlineBrownStyle =
 // META start + charset + META end: the header up to the title text.
 std::string MetaHeader(std::string_view charset);
 
+// A title in the program's code page, written for a page of `charset`: as it
+// stands on a windows-1256 page, with every non-ASCII character as a numeric
+// character reference on any other, so the print header and job name show it.
+std::string PageTitle(std::string_view title, std::string_view charset);
+
 // "<style>" CRLF "<!--" CRLF each rule CRLF "-->" CRLF "</style>" CRLF.
 std::string StyleBlock(std::initializer_list<std::string_view> rules);
 // The style block with the link and hover rules.

@@ -8,6 +8,7 @@
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/string_edit.h"
+#include "text/url_path.h"
 
 namespace qalamora {
 
@@ -25,12 +26,12 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
       "body      { font-family:" + font + "; color: " + colour + ";font-size:" + size + " }";
 
   std::string page = std::string(kPageCommentLine) + MetaHeader(PageCharset(charset)) +
-                     TranslateKey(key, 1, "Ayat", "Surah") + "</title>" +
-                     StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
+                     PageTitle(TranslateKey(key, 1, "Ayat", "Surah"), PageCharset(charset)) +
+                     "</title>" + StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
                      "</head><BODY dir=" + dir + " BGCOLOR='" + background + "'>";
   if (folder.ReadIniValue("/data/texture.ini", "config", "singlewpng") == "1")
-    page += "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") + "/pngs/" +
-            std::string(key) + ".png'><hr size=1></p>";
+    page += "<P align=center><img src='" + UrlPath(folder.Root()) + "/pngs/" + std::string(key) +
+            ".png'><hr size=1></p>";
   // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its
   // picture.
   const std::vector<std::string> texts = CatalogueTexts(folder);

@@ -1,5 +1,7 @@
 #include "quran/text_choice.h"
 
+#include <algorithm>
+
 #include "quran/text_catalogue.h"
 #include "quran/verse_key.h"
 #include "storage/program_folder.h"
@@ -18,6 +20,9 @@ std::vector<TextChoice> LoadTrn(const ProgramFolder& folder) {
 
 TextChoiceSaved SaveTrn(const ProgramFolder& folder, const std::vector<TextChoice>& nodes,
                         std::string_view currentKey) {
+  // A page without any text is blank: the reader is asked to choose instead.
+  if (std::none_of(nodes.begin(), nodes.end(), [](const TextChoice& n) { return n.checked; }))
+    return {false, kNoTextChosen, {}};
   bool written = true;
   int count = 0;
   bool picture = false;

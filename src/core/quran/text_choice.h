@@ -26,7 +26,11 @@ struct TextChoiceSaved {
   std::string recallReference;  // the current verse to show again (verse:surah)
 };
 
-// Writes "inuse" of every node, "pnginuse" ("1" when the picture is chosen) and
+inline const Notice kNoTextChosen{"Please choose at least one text to show with the verses.",
+                                  "Select Translations", NoticeIcon::Exclamation};
+
+// Refused with kNoTextChosen, writing nothing, when no node is checked.
+// Otherwise writes "inuse" of every node, "pnginuse" ("1" when the picture is chosen) and
 // "trnselected" (the number of chosen texts, the picture included).
 TextChoiceSaved SaveTrn(const ProgramFolder& folder, const std::vector<TextChoice>& nodes,
                         std::string_view currentKey);

@@ -17,8 +17,9 @@ std::string BuildVersePage(const ProgramFolder& folder, QuranSession& session,
   const std::string background = PageSetting(folder, "backgroundcolor");
   // The block first: it finds the charset the head must declare.
   const std::string body = MultiTranslationSupport(folder, session.currentKey, session);
-  std::string page = std::string(kPageCommentLine) + MetaHeader(PageCharset(session.pageCharset)) +
-                     std::string(title) + "</title>" + StyleBlock({kPreRule}) +
+  const std::string_view charset = PageCharset(session.pageCharset);
+  std::string page = std::string(kPageCommentLine) + MetaHeader(charset) +
+                     PageTitle(title, charset) + "</title>" + StyleBlock({kPreRule}) +
                      "</head><BODY dir='rtl' BGCOLOR='" + background + "'>" + body +
                      std::string(kPageClosing);
   // Old entries carry markup of their own that breaks the page layout.

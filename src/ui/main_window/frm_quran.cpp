@@ -67,6 +67,8 @@ void frmQuran::BuildControls() {
 
   PlaceDesignGeometry(client, dpi_);
   client->resize(TwipsToPixels(kDesignClientWidth, dpi_), TwipsToPixels(kDesignClientHeight, dpi_));
+  client->setMinimumSize(TwipsToPixels(kLeastClientWidth, dpi_),
+                         TwipsToPixels(kLeastClientHeight, dpi_));
 }
 
 void frmQuran::Start() {

@@ -64,9 +64,14 @@ void frmQuran::viewVerseY(const std::string& key, const std::string& text,
 }
 
 void frmQuran::ViewMushaf() {
-  // The picture window of the printed pages is not part of this program; only
-  // the missing CD is reported.
-  if (folder_.CdDataAvailable()) return;
+  // The picture window of the printed pages is not part of this version; the
+  // reader is told so rather than the item doing nothing.
+  if (folder_.CdDataAvailable()) {
+    prompter_.Inform(QStringLiteral("The Mushaf page viewer is not available in this version of "
+                                    "Qalamora. Please use the verse view to read the Quran."),
+                     QStringLiteral("Mushaf Not Ready"));
+    return;
+  }
   prompter_.Warn(
       QStringLiteral(
           "Input from CD is not available. Please insert the installation cd into your ") +

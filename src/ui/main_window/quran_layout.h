@@ -11,6 +11,11 @@ class AnchorObjectList;
 // The size of the window's client area the geometry was designed for, in twips.
 inline constexpr int kDesignClientWidth = 13200;
 inline constexpr int kDesignClientHeight = 8400;
+// The least client area at which every control keeps its place and use: the
+// navigation frame, the label with the six verse buttons beside it, and a
+// tree above the go-to controls.
+inline constexpr int kLeastClientWidth = 11000;
+inline constexpr int kLeastClientHeight = 5400;
 
 // Places every control under `client` that the design table names, at the
 // design geometry converted at `dpi`.

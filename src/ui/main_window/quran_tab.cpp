@@ -9,6 +9,7 @@
 #include "quran/captions.h"
 #include "quran/show_verse.h"
 #include "quran/verse_nodes.h"
+#include "ui/widgets/fitted_label.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_box.h"
@@ -56,7 +57,7 @@ void QuranTab::BuildControls(const HtmlViewFactory& views, QWidget* client, int 
   verseView_ = verse.view;
   WebBrowser1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-  Label1 = Named(new QLabel(client), "Label1");
+  Label1 = Named(new FittedLabel(client), "Label1");
   Command2 = Named(new QPushButton(QStringLiteral("<< Surah"), client), "Command2");
   Command3 = Named(new QPushButton(QStringLiteral("< Verse"), client), "Command3");
   Command4 = Named(new QPushButton(QStringLiteral("Verse >"), client), "Command4");
@@ -81,6 +82,8 @@ void QuranTab::ConnectCommands() {
   connect(Command7, &QPushButton::clicked, this, &QuranTab::PrintVerse);
   for (VerseTree* tree : {TreeView1, TreeView5}) {
     connect(tree, &QTreeWidget::itemClicked, this,
+            [this, tree](QTreeWidgetItem* item) { TreeNodeClicked(tree, item); });
+    connect(tree, &VerseTree::chosenByKeyboard, this,
             [this, tree](QTreeWidgetItem* item) { TreeNodeClicked(tree, item); });
   }
   connect(List2, &QListWidget::itemDoubleClicked, this, &QuranTab::HistoryDoubleClicked);

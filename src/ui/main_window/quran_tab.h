@@ -21,6 +21,7 @@ class QWidget;
 
 namespace qalamora {
 
+class FittedLabel;
 class HtmlView;
 class Prompter;
 class TabFrame;
@@ -79,7 +80,7 @@ class QuranTab : public QObject {
   QListWidget* List2;     // history
   QGroupBox* Frame2;      // verse frame
   QWidget* WebBrowser1;   // main verse view
-  QLabel* Label1;         // navigation label
+  FittedLabel* Label1;    // navigation label: the whole path, whatever the width
   QPushButton* Command2;  // previous surah
   QPushButton* Command3;  // previous verse
   QPushButton* Command4;  // next verse

@@ -16,6 +16,7 @@
 #include "quran/verse_stepping.h"
 #include "text/before_after.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/widgets/fitted_label.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
@@ -32,6 +33,8 @@ void QuranTab::ShowVerseStep(const std::string& key) {
   SetWindowCaption(MainWindowCaption(shown.frameCaption));
   List2->addItem(ToQString(shown.historyEntry));
   SelectInTrees(key);
+  // Every move names the verse's path; tree clicks and Go name their own after.
+  Label1->setText(ToQString(NavigationLabel(ActiveTree()->Nodes(), key)));
   ControlVerseButton();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A verse number box: it takes the digits and backspace only, as typed keys.
+// A verse number box: of the printable characters it takes the digits only,
+// typed or pasted; control keys and shortcuts keep their editing role.
 #include <QLineEdit>
 
 namespace qalamora {

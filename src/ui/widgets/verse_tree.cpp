@@ -1,6 +1,7 @@
 #include "ui/widgets/verse_tree.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 #include "ui/widgets/program_text.h"
 
@@ -60,6 +61,13 @@ bool VerseTree::Select(const std::string& key) {
 std::string VerseTree::KeyOf(const QTreeWidgetItem* item) {
   return item ? ToProgramText(item->data(0, Qt::UserRole).toString()).value_or(std::string())
               : std::string();
+}
+
+void VerseTree::keyPressEvent(QKeyEvent* event) {
+  const QTreeWidgetItem* before = currentItem();
+  QTreeWidget::keyPressEvent(event);
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (currentItem() && (enter || currentItem() != before)) emit chosenByKeyboard(currentItem());
 }
 
 }  // namespace qalamora

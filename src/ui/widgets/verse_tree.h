@@ -25,6 +25,14 @@ class VerseTree : public QTreeWidget {
   bool Select(const std::string& key);
   static std::string KeyOf(const QTreeWidgetItem* item);
 
+ signals:
+  // The reader moved to a node with the arrow keys or pressed Enter on it: it
+  // acts as a click.
+  void chosenByKeyboard(QTreeWidgetItem* item);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   std::vector<TreeNodeData> nodes_;
   QHash<QString, QTreeWidgetItem*> items_;

@@ -76,9 +76,11 @@ void WebHtmlView::ShowString(const std::string& html) {
 
 void WebHtmlView::Copy() {
   // Read from the page rather than through the engine's copy command, which
-  // only acts on a focused frame.
+  // only acts on a focused frame. With nothing selected the reader gets what
+  // the page shows, so "copied" is never said of an unchanged clipboard.
   static const QString kSelection = QStringLiteral(
-      "(function(){var s=window.getSelection();if(!s||!s.rangeCount||s.isCollapsed)return null;"
+      "(function(){var s=window.getSelection();if(!s||!s.rangeCount||s.isCollapsed)"
+      "return document.body?[document.body.innerText,document.body.innerHTML]:null;"
       "var d=document.createElement('div');for(var i=0;i<s.rangeCount;++i)"
       "d.appendChild(s.getRangeAt(i).cloneContents());return [s.toString(),d.innerHTML];})()");
   page_->runJavaScript(kSelection, QWebEngineScript::ApplicationWorld, [](const QVariant& result) {
