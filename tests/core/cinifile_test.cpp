@@ -27,6 +27,19 @@ TEST(cInifile, MissingKeyGivesDefaultOrEmpty) {
   EXPECT_EQ(ini.Value(), "") << "an empty value is not the default";
 }
 
+TEST(cInifile, DefaultComesBackAsAFileValueWould) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x  \t", "x"},   {"  x", "  x"}, {"\"a b\"", "a b"}, {"'a' ", "a"},
+      {"\"a'", "\"a'"}, {"\"\"", ""},   {"\"", "\""},
+  };
+  TempFolder dir;
+  for (const auto& [given, read] : cases) {
+    cInifile ini = At(dir, "s", "k");
+    ini.Default = given;
+    EXPECT_EQ(ini.Value(), read) << given;
+  }
+}
+
 TEST(cInifile, LongValueIsCutAt99999) {
   TempFolder dir;
   dir.write("/t.ini",

@@ -5,9 +5,11 @@
 namespace qalamora {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct ReadCase {
   const char* name;
-  const char* file;
+  std::string_view file;
   const char* section;
   const char* key;
   std::optional<std::string> expected;
@@ -17,7 +19,7 @@ class IniRead : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniRead, Value) {
   const ReadCase& c = GetParam();
-  EXPECT_EQ(IniDocument(c.file).value(c.section, c.key), c.expected);
+  EXPECT_EQ(IniDocument(std::string(c.file)).value(c.section, c.key), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,6 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"MixedQuotesStay", "[s]\r\nk=\"x'\r\n", "s", "k", "\"x'"},
         ReadCase{"LoneQuoteStays", "[s]\r\nk=\"\r\n", "s", "k", "\""},
         ReadCase{"EmptyValueIsEmpty", "[s]\r\nk=\r\n", "s", "k", ""},
+        ReadCase{"ValueEndsAtNul", "[s]\r\nk=ab\0cd\r\nj=w\r\n"sv, "s", "k", "ab"},
+        ReadCase{"NulCutBeforeBlanksAndQuotes", "[s]\r\nk='ab' \0x'\r\n"sv, "s", "k", "ab"},
+        ReadCase{"KeyAfterNulLineStillRead", "[s]\r\nk=ab\0cd\r\nj=w\r\n"sv, "s", "j", "w"},
         ReadCase{"LineWithoutEqualsIsNoKey", "[s]\r\nk\r\n", "s", "k", std::nullopt},
         ReadCase{"CommentIsNoKey", "[s]\r\n;k=v\r\n", "s", ";k", std::nullopt},
         ReadCase{"FirstDuplicateSectionWins", "[s]\r\nk=1\r\n[S]\r\nk=2\r\nj=3\r\n", "s", "j",
@@ -109,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"NewlinesInValueCannotForgeLines", "[s]\r\n",
                  [](IniDocument& d) { return d.set("s", "k", "a\r\n[x]\nb"); },
                  "[s]\r\nk=a  [x] b\r\n", true},
+        EditCase{"BareKeyLineTakesTheWriteInPlace", "[s]\r\na=1\r\n  K \r\nb=2\r\n",
+                 [](IniDocument& d) { return d.set("s", "k", "v"); },
+                 "[s]\r\na=1\r\nK=v\r\nb=2\r\n", true},
+        EditCase{"BareKeyOfAnotherSectionStays", "[s]\r\nk\r\n[t]\r\n",
+                 [](IniDocument& d) { return d.set("t", "k", "v"); }, "[s]\r\nk\r\n[t]\r\nk=v\r\n",
+                 true},
         EditCase{"DeleteFirstDuplicateKey", "[s]\r\nk=1\r\nk=2\r\n",
                  [](IniDocument& d) { return d.removeKey("s", "K"); }, "[s]\r\nk=2\r\n", true},
         EditCase{"DeleteLastKeyLeavesHeader", "[s]\r\nk=1\r\n[t]\r\n",

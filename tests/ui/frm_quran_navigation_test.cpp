@@ -14,6 +14,7 @@
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_goto.h"
+#include "ui/widgets/fitted_label.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_box.h"
 #include "ui/widgets/verse_tree.h"
@@ -111,9 +112,10 @@ class FrmQuranNavigationTest : public QObject {
     QTest::newRow("no surah") << "5" << -1 << "Please select a surah."
                               << "No Surah Specified"
                               << "";
-    QTest::newRow("not numeric") << "5x" << 1 << "Non numeric input detected!"
-                                 << "Error"
-                                 << "";
+    // The box keeps digits only, so letters never reach the number check.
+    QTest::newRow("letters left out") << "5x" << 1 << ""
+                                      << ""
+                                      << "2_5";
     QTest::newRow("zero") << "0" << 1 << "Sorry, your verse is out of range of Surah al-Baqarah!"
                           << "No Such Verse"
                           << "";

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "storage/ini_document.h"
 #include "storage/ini_store.h"
 
 namespace qalamora {
@@ -39,7 +40,8 @@ void SplitAtNuls(const std::string& text, std::vector<std::string>& names, int& 
 }  // namespace
 
 std::string cInifile::Value() const {
-  std::string value = IniStore::Shared().value(path, Section, Key).value_or(Default);
+  std::string value =
+      IniStore::Shared().value(path, Section, Key).value_or(std::string(IniValueText(Default)));
   if (value.size() > kBufferSize - 1) value.resize(kBufferSize - 1);
   return value;
 }

@@ -40,6 +40,15 @@ std::string_view TrimIniBlanks(std::string_view text) {
   return text.substr(b, e - b);
 }
 
+std::string_view IniValueText(std::string_view text) {
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front())
+    text = text.substr(1, text.size() - 2);
+  return text;
+}
+
 IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) { parse(); }
 
 void IniDocument::parse() {
@@ -92,14 +101,16 @@ void IniDocument::parse() {
         line.nameEnd = ne;
         uint32_t vb = q + 1;
         while (vb < t && IsBlank(data[vb])) ++vb;
-        uint32_t ve = t;
-        if (ve - vb >= 2 && (data[vb] == '"' || data[vb] == '\'') && data[ve - 1] == data[vb]) {
-          ++vb;
-          --ve;
-        }
-        line.valueBegin = vb;
-        line.valueEnd = ve;
+        const std::string_view value = IniValueText(std::string_view(data + vb, t - vb));
+        line.valueBegin = static_cast<uint32_t>(value.data() - data);
+        line.valueEnd = line.valueBegin + static_cast<uint32_t>(value.size());
         sections_.back().keyLines.push_back(index);
+      } else if (b < t && line.kind == Line::kOther) {
+        // A key written without "=": it reads as missing, but a write to it
+        // takes its line instead of adding a second one.
+        line.kind = Line::kBareKey;
+        line.nameBegin = b;
+        line.nameEnd = t;
       }
     }
     lines_.push_back(line);
@@ -199,6 +210,13 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     if (std::string_view(bytes_).substr(l.begin, l.end - l.begin) == line) return false;
     replaceBytes(l.begin, l.end, line);
     return true;
+  }
+  for (uint32_t i = s->firstLine; i < s->endLine; ++i) {
+    const Line& l = lines_[i];
+    if (l.kind == Line::kBareKey && NamesEqual(name(l), TrimIniBlanks(key))) {
+      replaceBytes(l.begin, l.end, std::string(name(l)) + "=" + cleanValue);
+      return true;
+    }
   }
   // A new key goes after the section's last key, or straight after its header.
   uint32_t after = s->keyLines.empty() ? s->header : s->keyLines.back();

@@ -42,7 +42,7 @@ class IniDocument {
     uint32_t next = 0;                      // first byte of the following line
     uint32_t nameBegin = 0, nameEnd = 0;    // trimmed key or section name
     uint32_t valueBegin = 0, valueEnd = 0;  // trimmed value, quotes removed
-    enum Kind : uint8_t { kOther, kHeader, kKey } kind = kOther;
+    enum Kind : uint8_t { kOther, kHeader, kKey, kBareKey } kind = kOther;
   };
   struct Section {
     uint32_t header;     // index of its header line; npos for the start of the file
@@ -67,6 +67,10 @@ class IniDocument {
   std::unordered_map<std::string, uint32_t> sectionIndex_;
 };
 
+// A value as a read gives it: it ends at a NUL byte, trailing blanks go, then
+// one pair of matching surrounding double or single quotes. Defaults pass
+// through it too, as the platform reader the files were written for did.
+std::string_view IniValueText(std::string_view text);
 // ASCII-only case folding used for every section and key name comparison.
 std::string FoldIniName(std::string_view name);
 // Space, tab, vertical tab and form feed; never 0xA0, a letter in some code pages.
