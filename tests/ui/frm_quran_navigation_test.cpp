@@ -348,7 +348,7 @@ class FrmQuranNavigationTest : public QObject {
     ReaderWindow r("2_7");
     VerseTree* surahs = r.window->quran->TreeView1;
     r.window->show();
-    surahs->setFocus();
+    QCOMPARE(r.window->focusWidget(), surahs);  // where the window starts
     QTest::keyClick(surahs, Qt::Key_Down);
     QCOMPARE(r.key(), std::string("2_8"));
     QCOMPARE(r.window->quran->Label1->text(), QString("Navigate: 2-al-Baqarah > Verse  8"));

@@ -88,6 +88,7 @@ void frmQuran::Start() {
   // 8. The surah list and the first tab.
   quran->FillSurahList();
   SSTab1->setCurrentIndex(kQuranTab);
+  quran->FocusNavigator();
   resize(centralWidget()->size() +
          QSize(0, menuBar()->sizeHint().height() + Toolbar1->sizeHint().height()));
 }

@@ -114,6 +114,8 @@ void QuranTab::FillSurahList() {
   Combo1->setCurrentIndex(0);
 }
 
+void QuranTab::FocusNavigator() { ActiveTree()->setFocus(); }
+
 void QuranTab::SetWindowCaption(const std::string& caption) {
   Frame2->window()->setWindowTitle(ToQString(caption));
 }

@@ -44,6 +44,8 @@ class QuranTab : public QObject {
   void FillNavigators();
   void ShowRememberedVerse();
   void FillSurahList();
+  // Arrow keys move through the verses from the start.
+  void FocusNavigator();
 
   const QuranSession& session() const { return session_; }
   QuranSession& session() { return session_; }
