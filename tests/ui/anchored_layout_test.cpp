@@ -1,11 +1,14 @@
 // The anchored layout: capture of distances, moves and stretches, clamps,
 // refused sizes, the list's bookkeeping, and the main window's registration.
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "quran/captions.h"
+#include "quran/verse_key.h"
 #include "support/fake_html_view.h"
 #include "support/reader_folder.h"
 #include "support/scripted_prompter.h"
@@ -260,6 +263,16 @@ class AnchoredLayoutTest : public QObject {
         QVERIFY2(a == b || !inClient(a).intersects(inClient(b)), qPrintable(a->objectName()));
     }
     QVERIFY(quran.WebBrowser1->width() >= TwipsToPixels(1755, dpi));
+    // Even there, the longest path a navigator can name shows whole.
+    for (const VerseTree* tree : {quran.TreeView1, quran.TreeView5}) {
+      for (const TreeNodeData& node : tree->Nodes()) {
+        if (!IsVerseKey(node.key)) continue;
+        quran.Label1->setText(QString::fromStdString(NavigationLabel(tree->Nodes(), node.key)));
+        QVERIFY2(QFontMetrics(quran.Label1->font()).horizontalAdvance(quran.Label1->text()) <=
+                     quran.Label1->contentsRect().width(),
+                 qPrintable(quran.Label1->text()));
+      }
+    }
   }
 };
 

@@ -12,9 +12,10 @@ class AnchorObjectList;
 inline constexpr int kDesignClientWidth = 13200;
 inline constexpr int kDesignClientHeight = 8400;
 // The least client area at which every control keeps its place and use: the
-// navigation frame, the label with the six verse buttons beside it, and a
-// tree above the go-to controls.
-inline constexpr int kLeastClientWidth = 11000;
+// navigation frame, the label with the six verse buttons beside it (wide
+// enough for the longest juz path at the label's smallest font), and a tree
+// above the go-to controls.
+inline constexpr int kLeastClientWidth = 12500;
 inline constexpr int kLeastClientHeight = 5400;
 
 // Places every control under `client` that the design table names, at the

@@ -5,7 +5,7 @@
 namespace qalamora {
 namespace {
 
-constexpr qreal kSmallestPointSize = 6;
+constexpr qreal kSmallestPointSize = 7;
 
 }  // namespace
 
