@@ -2,12 +2,12 @@
 // trees, the page with its menu and history entry, recall by reference.
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include "core/hadith_fixture.h"
 #include "hadith/hadith_trees.h"
