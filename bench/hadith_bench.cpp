@@ -18,6 +18,7 @@
 #include "storage/cinifile.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "support/generated_hadith_library.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -25,47 +26,9 @@ using namespace qalamora;
 namespace {
 
 constexpr int kBooks = 6;
-constexpr int kKitabs = 60;
-constexpr int kHadith = 7000;
-constexpr int kLargestKitabHadith = 400;  // the first kitab; the others share the rest
-constexpr int kHadithPerBab = 8;
 
-// The entry numbers of one generated book, as the importer numbers them.
-struct Layout {
-  struct Bab {
-    int entry;
-    std::vector<int> hadith;
-  };
-  struct Kitab {
-    int entry;
-    std::vector<Bab> babs;
-  };
-  std::vector<Kitab> kitabs;
-  int entries = 0;
-};
-
-Layout MakeLayout() {
-  Layout layout;
-  for (int k = 0; k < kKitabs; ++k) {
-    const int rest = kHadith - kLargestKitabHadith;
-    const int count =
-        k == 0 ? kLargestKitabHadith : rest / (kKitabs - 1) + (k <= rest % (kKitabs - 1) ? 1 : 0);
-    Layout::Kitab kitab{++layout.entries, {}};
-    for (int done = 0; done < count;) {
-      Layout::Bab bab{++layout.entries, {}};
-      for (int h = 0; h < kHadithPerBab && done < count; ++h, ++done)
-        bab.hadith.push_back(++layout.entries);
-      kitab.babs.push_back(std::move(bab));
-    }
-    layout.kitabs.push_back(std::move(kitab));
-  }
-  return layout;
-}
-
-const Layout& TheLayout() {
-  static const Layout layout = MakeLayout();
-  return layout;
-}
+using Layout = test::GeneratedLayout;
+const Layout& TheLayout() { return test::GeneratedBookLayout(); }
 
 class BenchLibrary {
  public:
@@ -73,25 +36,7 @@ class BenchLibrary {
     std::string pattern = (fs::temp_directory_path() / "qalamora-hadith-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    std::string list, config =
-                          "[textset]\r\nbg=white\r\nsanad=teal\r\nmatan=green\r\nnotes=teal\r\n"
-                          "sunan=maroon\r\nkitab=navy\r\nbab=purple\r\ntextsize=17\r\n"
-                          "gentext=black\r\n";
-    std::string indexdoc = "[indexdoc]\r\n", dir = "[dir]\r\n";
-    const int tos = TheLayout().entries / 2 + 1;
-    for (int book = 1; book <= kBooks; ++book) {
-      const std::string b = std::to_string(book);
-      list += "[" + b + "]\r\ninuse=1\r\nkitab=Generated Book " + b +
-              "\r\ncomul=" + std::to_string(kHadith) + "\r\ntos=" + std::to_string(kHadith) +
-              "\r\n";
-      indexdoc += b + "=2\r\n";
-      dir += b + "=Generated Book " + b + "\r\n";
-      config += "[" + b + "]\r\ntos=" + std::to_string(tos) +
-                "\r\narab=\xDF\xCA\xC7\xC8\r\nkitab=" + "Generated Book " + b + "\r\n";
-      WriteBook(b, tos);
-    }
-    Write("/data/hadith/e-books.ini", list);
-    Write("/data/hadith/config.ini", config + indexdoc + dir);
+    test::WriteGeneratedLibrary(root_, kBooks);
   }
   ~BenchLibrary() { fs::remove_all(root_); }
 
@@ -111,51 +56,6 @@ class BenchLibrary {
   }
 
  private:
-  void Write(const std::string& relative, const std::string& bytes) {
-    const fs::path path = root_ + relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
-  void WriteBook(const std::string& book, int tos) {
-    std::string kitabs, loc, paging = "[page]\r\n", text[2];
-    const auto entry = [&](int number, bool hadith, int hadno, const std::string& kitab, int bab,
-                           const std::string& tost) {
-      std::string& file = text[number < tos ? 0 : 1];
-      file += "[" + std::to_string(number) + "]\r\nhadith=" + (hadith ? "1" : "0") +
-              "\r\nhadno=" + std::to_string(hadno) + "\r\nkitab=" + kitab +
-              "\r\nbab=" + std::to_string(bab) + "\r\ntost=" + tost + "\r\n";
-    };
-    // About the length of a real hadith: a chain, a body and a short note.
-    const std::string tost = "#SANAD#" + std::string(120, '\xC7') + "#MATAN#" +
-                             std::string(400, '\xE1') + "#NOTAS#" + std::string(60, '\xE5');
-    int printed = 0;
-    for (const Layout::Kitab& kitab : TheLayout().kitabs) {
-      const std::string kitabEntry = std::to_string(kitab.entry);
-      const std::string title = "\xDF\xCA\xC7\xC8 " + kitabEntry;
-      entry(kitab.entry, false, 0, title, 0, title);
-      kitabs += "[" + kitabEntry + "]\r\n";
-      for (size_t b = 0; b < kitab.babs.size(); ++b) {
-        const Layout::Bab& bab = kitab.babs[b];
-        const std::string babEntry = std::to_string(bab.entry);
-        kitabs += std::to_string(b + 1) + "=" + babEntry + "\r\n";
-        entry(bab.entry, false, 0, kitabEntry, bab.entry, "#SANAD#\xC8\xC7\xC8 " + babEntry);
-        loc += "[" + babEntry + "]\r\n";
-        for (size_t h = 0; h < bab.hadith.size(); ++h) {
-          const int number = bab.hadith[h];
-          loc += "x" + std::to_string(h + 1) + "=" + std::to_string(number) + "\r\n";
-          paging += std::to_string(++printed) + "=" + std::to_string(number) + "\r\n";
-          entry(number, true, printed, kitabEntry, bab.entry, tost);
-        }
-      }
-    }
-    Write("/data/hadith/kitab/" + book + ".ini", kitabs);
-    Write("/data/hadith/" + book + "/loc.ini", loc);
-    Write("/data/hadith/" + book + "/paging.ini", paging);
-    Write("/data/hadith/" + book + "/tosh1.ini", text[0]);
-    Write("/data/hadith/" + book + "/tosh2.ini", text[1]);
-  }
-
   std::string root_;
   int ticks_ = 0;
 };

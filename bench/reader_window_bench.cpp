@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "quran/verse_nodes.h"
@@ -159,9 +161,39 @@ void BM_NextVerseArabicAndTwoTranslations(benchmark::State& state) {
 }
 BENCHMARK(BM_NextVerseArabicAndTwoTranslations)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Showing a verse records the reading; the reader's statistics of the built
+// folder are put back as they were when the benchmark ends.
+class KeepReadingRecords {
+ public:
+  KeepReadingRecords() : path_(kProgram + "/data/tracked.ini"), existed_(fs::exists(path_)) {
+    if (existed_) bytes_ = ReadAll(path_);
+  }
+  ~KeepReadingRecords() {
+    if (!existed_) {
+      fs::remove(path_);
+      return;
+    }
+    const std::string temporary = path_ + ".bench";
+    std::ofstream(temporary, std::ios::binary) << bytes_;
+    fs::rename(temporary, path_);
+  }
+  KeepReadingRecords(const KeepReadingRecords&) = delete;
+  KeepReadingRecords& operator=(const KeepReadingRecords&) = delete;
+
+ private:
+  static std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::string path_;
+  bool existed_;
+  std::string bytes_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const KeepReadingRecords records;
   QElapsedTimer sinceStart;
   sinceStart.start();
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -117,6 +117,9 @@ TEST(VersePage, ViewVerseWritesShowsAndRecords) {
   EXPECT_EQ(data.dir.read("/temp/wow1.htm"), BuildVersePage(data.folder, again, "title"));
   EXPECT_EQ(session.currentSurah, 2);
   EXPECT_EQ(session.currentVerse, 255);
+  // The reading is recorded once, in the section of the surah just stored.
+  viewVerse(data.folder, session, "title", view);
+  EXPECT_EQ(data.dir.read("/data/tracked.ini"), "[2]\r\n1=2_255\r\n");
 }
 
 TEST(VersePage, ShowVerseAndStartUp) {

@@ -184,14 +184,14 @@ class FrmQuranCommandsTest : public QObject {
         {"mnmujamArab", "Index of Al-Quran (Kalimora)", false},
         {"mnSEarchAr", "Search Al-Quran and Tafsirs", false},
         {"mnSearchTrans", "Search Al-Quran Translations", false},
-        {"mnTracking", "Al-Quran Statistics", false},
+        {"mnTracking", "Al-Quran Statistics", true},
         {"mnShowMap", "Current Surah Map", true},
         {"mnTranslation", "Select Translations", true},
         {"mnConfig", "View Formatting...", true},
-        {"mnHadithGoto", "Go to Hadith...", false},
-        {"mnOpenHadith", "Open Hadith...", false},
-        {"mnSunan", "Options", false},
-        {"mnHadithTExtFormat", "View formating...", false},
+        {"mnHadithGoto", "Go to Hadith...", true},
+        {"mnOpenHadith", "Open Hadith...", true},
+        {"mnSunan", "Options", true},
+        {"mnHadithTExtFormat", "View formating...", true},
         {"mnSearchHadith", "Search Riwana", false},
         {"mnMergeSearch", "Merge Search", false},
         {"mnhelp", "Help topics", false},
@@ -204,6 +204,9 @@ class FrmQuranCommandsTest : public QObject {
         {"mnMarkThis", "Mark as My Favorite", false},
         {"mnFLink", "Flag for Linkage", false},
         {"mnLink", "Link with...", false},
+        {"mnPrintHadith", "Print", true},
+        {"mnCopyHadith", "Copy", true},
+        {"mnHadithTag", "Add Verse Map Tagging", false},
     };
     for (const auto& [name, caption, enabled] : items)
       QTest::newRow(name) << name << caption << enabled;
@@ -221,12 +224,12 @@ class FrmQuranCommandsTest : public QObject {
 
   void toolbarButtons() {
     ReaderWindow r;
-    const QStringList live = {"BtnTranslation", "BtnAbout", "BtnQuranTextFormat",
-                              "BtnGotoQuranVerse"};
-    const QStringList later = {"BtnMujam",        "BtnStatistic",     "BtnLookup",
-                               "BtnDocs",         "BtnSearchQuran",   "BtnMyFavo",
-                               "BtnSearchHadith", "BtnTbSearchMerge", "BtnHadithTextFormat",
-                               "BtnGotoHadith",   "BtnSearchResult",  "BtnLookupQuery"};
+    const QStringList live = {"BtnTranslation",     "BtnAbout",     "BtnQuranTextFormat",
+                              "BtnGotoQuranVerse",  "BtnStatistic", "BtnGotoHadith",
+                              "BtnHadithTextFormat"};
+    const QStringList later = {"BtnMujam",         "BtnLookup",       "BtnDocs",
+                               "BtnSearchQuran",   "BtnMyFavo",       "BtnSearchHadith",
+                               "BtnTbSearchMerge", "BtnSearchResult", "BtnLookupQuery"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     for (const QString& name : later)

@@ -5,6 +5,7 @@
 #include "quran/page_skeleton.h"
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
+#include "records/reading_records.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
@@ -36,6 +37,7 @@ std::string viewVerse(const ProgramFolder& folder, QuranSession& session, std::s
   ShowTempPage(folder, BuildVersePage(folder, session, title), kVersePageFile, view);
   session.currentSurah = GetSandV(session.currentKey, false);
   session.currentVerse = GetSandV(session.currentKey, true);
+  TrackedRead(folder, session.currentSurah, session.currentKey);
   return HistoryEntry(session.currentKey);
 }
 

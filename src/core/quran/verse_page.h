@@ -17,8 +17,9 @@ inline constexpr std::string_view kVersePageFile = "wow1.htm";
 std::string BuildVersePage(const ProgramFolder& folder, QuranSession& session,
                            std::string_view title);
 
-// viewVerse: builds the page, shows it as "wow1.htm" in `view` and refreshes the
-// session's current surah and verse. Returns the history entry of the verse.
+// viewVerse: builds the page, shows it as "wow1.htm" in `view`, refreshes the
+// session's current surah and verse and records the reading. Returns the
+// history entry of the verse.
 std::string viewVerse(const ProgramFolder& folder, QuranSession& session, std::string_view title,
                       HtmlView& view);
 

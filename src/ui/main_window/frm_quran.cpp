@@ -9,10 +9,14 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "hadith/book_choice.h"
+#include "hadith/hadith_session.h"
 #include "quran/exit_dialog.h"
 #include "storage/software_info.h"
 #include "ui/dialogs/frm_exit.h"
+#include "ui/dialogs/frm_splash.h"
 #include "ui/layout/twips.h"
+#include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/main_tabs.h"
 #include "ui/main_window/quran_layout.h"
 #include "ui/main_window/quran_tab.h"
@@ -50,7 +54,7 @@ void frmQuran::BuildControls() {
   SSTab1->addTab(QStringLiteral("&Hadith"));
   SSTab1->addTab(QStringLiteral("Lookup"));
   SSTab1->addTab(QStringLiteral("History"));
-  // The hadith reader and the lookup come with their own modules.
+  // The hadith tab opens with "Open Hadith..."; the lookup comes with its own module.
   SSTab1->setTabEnabled(kHadithTab, false);
   SSTab1->setTabEnabled(kLookupTab, false);
 
@@ -58,11 +62,14 @@ void frmQuran::BuildControls() {
   quran->OpenSingleVerse = [this](const std::string& key, const std::string& text) {
     OpenSingleVerse(key, text);
   };
+  quran->RecallHadith = [this](const std::string& entry) { RecallHadith(entry, true); };
 
   ProgressBar1 = new QProgressBar(client);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   Label8 = new QLabel(client);
   Label8->setObjectName(QStringLiteral("Label8"));
+  hadith = new HadithTab(folder_, prompter_, views_, SSTab1, kHadithTab,
+                         {quran->Frame2, quran->WebBrowser1, quran->List2, ProgressBar1, Label8});
   ShowProgress(false);
 
   PlaceDesignGeometry(client, dpi_);
@@ -112,7 +119,45 @@ void frmQuran::SurahDirectory() {
 }
 
 void frmQuran::TabChanged(int tab) {
-  if (tab == kQuranTab) quran->ShowCaption();
+  if (tab == kQuranTab) {
+    hadith->ShowOnFront(false);
+    quran->ShowCaption();
+  }
+  if (tab == kHadithTab) hadith->ShowOnFront(true);
+}
+
+void frmQuran::RecallHadith(const std::string& reference, bool colonForm) {
+  hadith->RecallHadith(reference, colonForm);
+}
+
+void frmQuran::ReloadHadithTrees() { BuildHadithTree(); }
+
+void frmQuran::OpenHadith() { OpenHadithModule(nullptr); }
+
+void frmQuran::OpenHadithModule(QWidget* closing) {
+  HadithSession& session = hadith->session();
+  if (session.moduleOpen) {
+    ShowNotice(prompter_, kHadithAlreadyOpen);
+    return;
+  }
+  if (ShowNotice(prompter_, kOpenHadithQuestion) != PromptAnswer::Yes) return;
+  if (closing) closing->close();
+  // Marked open before the build, so a second request while it runs is told so.
+  session.moduleOpen = true;
+  SSTab1->setTabEnabled(kHadithTab, true);
+  SSTab1->setCurrentIndex(kHadithTab);
+  BuildHadithTree();
+}
+
+void frmQuran::BuildHadithTree() {
+  frmSplash splash(folder_, views_, this);
+  splash.JuzDirectory = [this] { JuzDirectory(); };
+  splash.OpenHadith = [this, &splash] { OpenHadithModule(&splash); };
+  splash.show();
+  hadith->CrHadithTw([&splash](int value, int maximum, const std::string& label) {
+    splash.Progress(value, maximum, label);
+  });
+  splash.close();
 }
 
 void frmQuran::ShowProgress(bool on) {

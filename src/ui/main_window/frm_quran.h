@@ -6,6 +6,7 @@
 
 #include "storage/program_folder.h"
 #include "ui/layout/anchor_object_list.h"
+#include "ui/main_window/hadith_host.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/view_factory.h"
 
@@ -18,11 +19,12 @@ class QToolBar;
 
 namespace qalamora {
 
+class HadithTab;
 class Prompter;
 class QuranTab;
 class TabFrame;
 
-class frmQuran : public QMainWindow, public VerseHost {
+class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   Q_OBJECT
 
  public:
@@ -36,6 +38,10 @@ class frmQuran : public QMainWindow, public VerseHost {
   std::string GetKey() const override;
   bool QuickRecall(const std::string& reference) override;
   void ShowQuranTab() override;
+
+  // HadithHost
+  void RecallHadith(const std::string& reference, bool colonForm) override;
+  void ReloadHadithTrees() override;
 
   // Commands of the menus and the toolbar.
   void JuzDirectory();
@@ -52,11 +58,18 @@ class frmQuran : public QMainWindow, public VerseHost {
   void viewVerseX(const std::string& reference);
   void viewVerseY(const std::string& key, const std::string& text, const std::string& word);
   void ShowProgress(bool on);
+  // "Open Hadith...": asks, then makes the Hadith tab available and builds the book tree.
+  void OpenHadith();
+  void OpenHadithGoto();
+  void OpenSufranOptions();
+  void OpenHadithTextSettings();
+  void OpenTracking();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
   TabFrame* SSTab1;
-  QuranTab* quran;  // the Quran tab, the history and the verse frame
+  QuranTab* quran;    // the Quran tab, the history and the verse frame
+  HadithTab* hadith;  // the Hadith tab, and the bab tree and hadith page in the verse frame
   QProgressBar* ProgressBar1;
   QLabel* Label8;
 
@@ -74,6 +87,10 @@ class frmQuran : public QMainWindow, public VerseHost {
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
+  // The hadith view's pop-up menu.
+  QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
+      *mnHadithProp;
+  QMenu* mnPOPH;
   QMenu* mnVersePopup;
   QAction* mnSurahNodes;  // the surah tree's pop-up menu: createQuranDir2
   QMenu* mnSurahTreePopup;
@@ -89,6 +106,10 @@ class frmQuran : public QMainWindow, public VerseHost {
   void BuildPopups();
   void ConnectCommands();
   void TabChanged(int tab);
+  // The module opened from a link of the loading window closes that window first.
+  void OpenHadithModule(QWidget* closing);
+  // CrHadithTw under the loading window, which shows its progress.
+  void BuildHadithTree();
 
   ProgramFolder folder_;
   Prompter& prompter_;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
@@ -46,14 +47,14 @@ const ItemRow kItems[] = {
     {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", kLater},
     {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", kLater},
     {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
-    {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", kLater},
+    {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true},
     {&frmQuran::mnShowMap, "mnShowMap", "Current Surah Map", true},
     {&frmQuran::mnTranslation, "mnTranslation", "Select Translations", true},
     {&frmQuran::mnConfig, "mnConfig", "View Formatting...", true},
-    {&frmQuran::mnHadithGoto, "mnHadithGoto", "Go to Hadith...", kLater},
-    {&frmQuran::mnOpenHadith, "mnOpenHadith", "Open Hadith...", kLater},
-    {&frmQuran::mnSunan, "mnSunan", "Options", kLater},
-    {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", kLater},
+    {&frmQuran::mnHadithGoto, "mnHadithGoto", "Go to Hadith...", true},
+    {&frmQuran::mnOpenHadith, "mnOpenHadith", "Open Hadith...", true},
+    {&frmQuran::mnSunan, "mnSunan", "Options", true},
+    {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", true},
     {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", kLater},
     {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", kLater},
     {&frmQuran::mnhelp, "mnhelp", "Help topics", kLater},
@@ -68,6 +69,13 @@ const ItemRow kItems[] = {
     {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", kLater},
     {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", kLater},
     {&frmQuran::mnLink, "mnLink", "Link with...", kLater},
+    // The hadith view's pop-up menu; the study-record windows come with their own module.
+    {&frmQuran::mnPrintHadith, "mnPrintHadith", "Print", true},
+    {&frmQuran::mnCopyHadith, "mnCopyHadith", "Copy", true},
+    {&frmQuran::mnHadithTag, "mnHadithTag", "Add Verse Map Tagging", kLater},
+    {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", kLater},
+    {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", kLater},
+    {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", kLater},
     // The surah tree's pop-up menu.
     {&frmQuran::mnSurahNodes, "mnSurahNodes", "Load Surah Nodes", true},
 };
@@ -92,7 +100,7 @@ const MenuRow kMenus[] = {
     {"&Lookup",
      {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
       &frmQuran::mnFilterMad}},
-    {"&Hadith",
+    {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
       &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
     {"&Mushaf", {&frmQuran::mnViewMushaf}},
@@ -119,12 +127,12 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
     {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", kLater},
     {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", kLater},
-    {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", kLater},
-    {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", kLater},
+    {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
+    {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", true},
     {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", kLater},
     {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", kLater},
     {&frmQuran::BtnHadithTextFormat, "BtnHadithTextFormat", "Hadith Format", "Hadith text settings",
-     kLater},
+     true},
 };
 
 QAction* MakeAction(QWidget* owner, const char* name, const char* caption, bool enabled) {
@@ -175,6 +183,11 @@ void frmQuran::BuildPopups() {
            {&frmQuran::mnQuranSingle, &frmQuran::mnPrint, &frmQuran::mnCopy, nullptr,
             &frmQuran::mnAddGroup, &frmQuran::mnMarkThis, &frmQuran::mnFLink, &frmQuran::mnLink,
             nullptr, &frmQuran::mnTranslation, &frmQuran::mnConfig});
+  mnPOPH = new QMenu(QStringLiteral("Menu"), this);
+  mnPOPH->setObjectName(QStringLiteral("mnPOPH"));
+  AddItems(mnPOPH, this,
+           {&frmQuran::mnPrintHadith, &frmQuran::mnCopyHadith, nullptr, &frmQuran::mnHadithTag,
+            &frmQuran::mnHadithNotes, &frmQuran::mnHadithFolder, &frmQuran::mnHadithProp});
   mnSurahTreePopup = new QMenu(this);
   mnSurahTreePopup->setObjectName(QStringLiteral("mnSurahTreePopup"));
   mnSurahTreePopup->addAction(mnSurahNodes);
@@ -202,6 +215,16 @@ void frmQuran::ConnectCommands() {
   on(mnPrint, quran, &QuranTab::PrintVerse);
   on(mnCopy, quran, &QuranTab::CopyVerse);
   on(mnSurahNodes, quran, &QuranTab::createQuranDir2);
+  on(mnOpenHadith, this, &frmQuran::OpenHadith);
+  on(mnHadithGoto, this, &frmQuran::OpenHadithGoto);
+  on(BtnGotoHadith, this, &frmQuran::OpenHadithGoto);
+  on(mnSunan, this, &frmQuran::OpenSufranOptions);
+  on(mnHadithTExtFormat, this, &frmQuran::OpenHadithTextSettings);
+  on(BtnHadithTextFormat, this, &frmQuran::OpenHadithTextSettings);
+  on(mnTracking, this, &frmQuran::OpenTracking);
+  on(BtnStatistic, this, &frmQuran::OpenTracking);
+  on(mnPrintHadith, hadith, &HadithTab::PrintHadith);
+  on(mnCopyHadith, hadith, &HadithTab::CopyHadith);
 
   QWidget* surahTree = quran->TreeView1;
   surahTree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -210,6 +233,10 @@ void frmQuran::ConnectCommands() {
   });
   connect(quran->WebBrowser1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnVersePopup->popup(quran->WebBrowser1->mapToGlobal(at)); });
+  // Only a hadith, not a kitab or bab heading, has the hadith menu.
+  connect(hadith->wowCHadith, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (hadith->HadithOnShow()) mnPOPH->popup(hadith->wowCHadith->mapToGlobal(at));
+  });
   connect(SSTab1, &TabFrame::currentChanged, this, &frmQuran::TabChanged);
 }
 

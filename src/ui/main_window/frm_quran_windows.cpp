@@ -7,7 +7,11 @@
 #include "ui/dialogs/frm_goto.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_option.h"
+#include "ui/dialogs/frm_option_hadith.h"
 #include "ui/dialogs/frm_quran_single.h"
+#include "ui/dialogs/frm_sufran_goto.h"
+#include "ui/dialogs/frm_sufran_options.h"
+#include "ui/dialogs/frm_tracking.h"
 #include "ui/dialogs/frm_translation.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/quran_tab.h"
@@ -60,6 +64,26 @@ void frmQuran::viewVerseY(const std::string& key, const std::string& text,
                           const std::string& word) {
   frmInAction dialog(folder_, *this, views_, this);
   dialog.ShowVerseY(key, text, word);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenHadithGoto() {
+  frmSufranGoto dialog(folder_, prompter_, *this, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenSufranOptions() {
+  frmSufranOptions dialog(folder_, prompter_, *this, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenHadithTextSettings() {
+  frmOptionHadith dialog(folder_, prompter_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenTracking() {
+  frmTracking dialog(folder_, prompter_, this);
   RunModal(dialog);
 }
 

@@ -15,8 +15,9 @@ struct Design {
 };
 
 // Left: the navigation frame with the tab control (surah and juz trees with the
-// go-to controls; history). Right: the verse frame with the verse view. Below
-// it: the navigation label, the verse buttons and the progress display.
+// go-to controls; the book tree; history). Right: the verse frame with the
+// verse view, or the bab tree and the hadith view. Below it: the navigation
+// label, the verse buttons and the progress display.
 constexpr Design kDesign[] = {
     {"Frame1", 60, 60, 3135, 8280},          {"SSTab1", 75, 75, 2985, 8130},
     {"TreeView1", 180, 420, 2625, 6300},     {"TreeView5", 180, 420, 2625, 6300},
@@ -29,6 +30,8 @@ constexpr Design kDesign[] = {
     {"Command4", 9300, 7905, 960, 390},      {"Command5", 10260, 7905, 960, 390},
     {"Command6", 11220, 7905, 960, 390},     {"Command7", 12180, 7905, 960, 390},
     {"ProgressBar1", 3255, 7950, 2700, 315}, {"Label8", 6015, 7980, 1305, 285},
+    {"TreeView3", 180, 420, 2625, 7530},     {"TreeView4", 90, 330, 2445, 7320},
+    {"wowCHadith", 2580, 330, 7215, 7320},
 };
 
 struct Row {
@@ -50,6 +53,7 @@ const Row kAnchors[] = {
     {"Frame4", kStretch, kStretch, 2625, 2625},
     {"TreeView2", kStretch, kStretch, 2445, 2445},
     {"wowHadith", kStretch, kStretch, 1755, {}},
+    {"wowCHadith", kStretch, kStretch, 1755, {}},
     {"TreeView4", kStretch, kStretch, 2445, 2445},
     {"Command9", kNone, kMove, {}, {}},
     {"Command10", kNone, kMove, {}, {}},

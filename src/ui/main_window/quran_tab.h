@@ -39,6 +39,8 @@ class QuranTab : public QObject {
 
   // Called with a verse key and text when a link of the verse view names a verse.
   std::function<void(const std::string& key, const std::string& text)> OpenSingleVerse;
+  // Called with a hadith entry of the history ("*book:number").
+  std::function<void(const std::string& entry)> RecallHadith;
 
   // Start-up: the navigators, then the remembered session and its verse.
   void FillNavigators();

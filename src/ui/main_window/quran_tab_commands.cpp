@@ -120,9 +120,11 @@ void QuranTab::HistoryDoubleClicked(QListWidgetItem* item) {
       ShowNotice(prompter_, *action.notice);
       break;
     case HistoryKind::Hadith:
+      if (RecallHadith) RecallHadith(action.argument);
+      break;
     case HistoryKind::Lookup:
     case HistoryKind::Search:
-      // Only the hadith reader, the lookup and the searches add such entries.
+      // Only the lookup and the searches add such entries.
       break;
   }
 }

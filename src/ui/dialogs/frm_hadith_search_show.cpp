@@ -1,0 +1,71 @@
+#include "ui/dialogs/frm_hadith_search_show.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "hadith/book_choice.h"
+#include "hadith/hadith_page.h"
+#include "html_view.h"
+#include "ui/widgets/notice_prompt.h"
+
+namespace qalamora {
+namespace {
+
+QAction* Item(QWidget* owner, const char* name, const char* caption, bool enabled) {
+  auto* action = new QAction(QString::fromLatin1(caption), owner);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setEnabled(enabled);
+  return action;
+}
+
+}  // namespace
+
+frmHadithSearchShow::frmHadithSearchShow(const ProgramFolder& folder, Prompter& prompter,
+                                         const HtmlViewFactory& views, QWidget* parent)
+    : QDialog(parent), folder_(folder), prompter_(prompter) {
+  setObjectName(QStringLiteral("frmHadithSearchShow"));
+  const ViewParts page = views(this);
+  wowHadithShow = page.widget;
+  wowHadithShow->setObjectName(QStringLiteral("wowHadithShow"));
+  view_ = page.view;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(wowHadithShow);
+  resize(720, 560);
+
+  mnPrintHadith2 = Item(this, "mnPrintHadith2", "Print", true);
+  mnCopyHadith2 = Item(this, "mnCopyHadith2", "Copy", true);
+  // The study-record windows come with their own module.
+  mnHadithTag2 = Item(this, "mnHadithTag2", "Mark as My Favorite", false);
+  mnHadithNotes2 = Item(this, "mnHadithNotes2", "Attach Notes", false);
+  mnHadithFolder2 = Item(this, "mnHadithFolder2", "Assign into folder...", false);
+  mnHadithProp2 = Item(this, "mnHadithProp2", "Properties", false);
+  mnMenuHadith2 = new QMenu(QStringLiteral("Menu2"), this);
+  mnMenuHadith2->setObjectName(QStringLiteral("mnMenuHadith2"));
+  mnMenuHadith2->addActions({mnPrintHadith2, mnCopyHadith2});
+  mnMenuHadith2->addSeparator();
+  mnMenuHadith2->addActions({mnHadithTag2, mnHadithNotes2, mnHadithFolder2, mnHadithProp2});
+
+  connect(mnPrintHadith2, &QAction::triggered, this, &frmHadithSearchShow::PrintHadith);
+  connect(mnCopyHadith2, &QAction::triggered, this, &frmHadithSearchShow::CopyHadith);
+  wowHadithShow->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(wowHadithShow, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { mnMenuHadith2->popup(wowHadithShow->mapToGlobal(at)); });
+}
+
+std::vector<Notice> frmHadithSearchShow::ShowHadith(const std::string& hadithKey) {
+  return CreateHadithSearchedPage(folder_, hadithKey, *view_);
+}
+
+void frmHadithSearchShow::PrintHadith() {
+  view_->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
+}
+
+void frmHadithSearchShow::CopyHadith() {
+  view_->SelectAll();
+  view_->Copy();
+  ShowNotice(prompter_, kViewerHadithCopied);
+}
+
+}  // namespace qalamora

@@ -1,0 +1,44 @@
+#pragma once
+// The hadith viewer: one hadith page, reached by its reference, with its own
+// pop-up menu. The hadith search lists its hits here too.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "notice.h"
+#include "storage/program_folder.h"
+#include "ui/widgets/view_factory.h"
+
+class QAction;
+class QMenu;
+
+namespace qalamora {
+
+class Prompter;
+
+class frmHadithSearchShow : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmHadithSearchShow(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
+                      QWidget* parent = nullptr);
+
+  // CreateHadithSearchedPage: shows the hadith; the messages to show.
+  std::vector<Notice> ShowHadith(const std::string& hadithKey);
+  HtmlView* view() const { return view_; }
+
+  QWidget* wowHadithShow;
+  QMenu* mnMenuHadith2;
+  QAction *mnPrintHadith2, *mnCopyHadith2, *mnHadithTag2, *mnHadithNotes2, *mnHadithFolder2,
+      *mnHadithProp2;
+
+  void PrintHadith();
+  void CopyHadith();
+
+ private:
+  ProgramFolder folder_;
+  Prompter& prompter_;
+  HtmlView* view_;
+};
+
+}  // namespace qalamora

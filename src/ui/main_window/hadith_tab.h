@@ -1,0 +1,88 @@
+#pragma once
+// The Hadith part of the main window: the book tree on the "&Hadith" tab, and
+// in the verse frame the bab tree and the hadith page view, which take the
+// verse view's place while the tab is current. It holds the hadith session.
+#include <QObject>
+#include <string>
+
+#include "hadith/hadith_index_writers.h"
+#include "hadith/hadith_session.h"
+#include "storage/program_folder.h"
+#include "ui/widgets/view_factory.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QTreeWidgetItem;
+
+namespace qalamora {
+
+class HadithNodeTree;
+class HtmlView;
+class Prompter;
+class TabFrame;
+struct Notice;
+
+// The main window's controls the hadith reader shares with the Quran reader.
+struct SharedControls {
+  QGroupBox* pathFrame;  // Frame2: the verse frame, whose caption names the path
+  QWidget* verseView;    // WebBrowser1, hidden while a hadith page is on show
+  QListWidget* history;  // List2
+  QProgressBar* progressBar;
+  QLabel* progressLabel;
+};
+
+class HadithTab : public QObject {
+  Q_OBJECT
+
+ public:
+  // The book tree goes on tab `hadithTab` of `tabs`; the bab tree and the page
+  // view into the verse frame.
+  HadithTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
+            TabFrame* tabs, int hadithTab, const SharedControls& shared);
+
+  const HadithSession& session() const { return session_; }
+  HadithSession& session() { return session_; }
+  HtmlView* hadithView() const { return hadithView_; }
+
+  // CrHadithTw: clears both trees and builds the book tree, reporting progress.
+  void CrHadithTw(const HadithProgress& progress);
+  void BookNodeClicked(QTreeWidgetItem* item);
+  void BabNodeClicked(QTreeWidgetItem* item);
+  void GetBabinKitab(const std::string& kitabKey);
+  void CreateHadithPage(const std::string& hadithKey);
+  // RecallHadith: the hadith a reference names, in the hadith viewer window.
+  void RecallHadith(const std::string& reference, bool colonForm);
+  void PrintHadith();
+  void CopyHadith();
+  // True while the page on show is a hadith: the hadith menu acts on it.
+  bool HadithOnShow() const { return hadithOnShow_; }
+  // The tab came to the front (true) or the Quran tab did (false): the bab
+  // tree and the page take or give back the verse view's place.
+  void ShowOnFront(bool front);
+
+  HadithNodeTree* TreeView3;  // book tree
+  HadithNodeTree* TreeView4;  // bab tree
+  QWidget* wowCHadith;        // hadith page view
+
+ private:
+  void ConnectCommands();
+  void ShowNotices(const std::vector<Notice>& notices);
+  void ShowPageControls(bool shown);
+  // SetSoftwareCaption(1): the window caption and the path caption.
+  void SetSoftwareCaption();
+  void SetWindowCaption();
+  QString PathCaption() const;
+
+  ProgramFolder folder_;
+  Prompter& prompter_;
+  HtmlViewFactory views_;
+  SharedControls shared_;
+  HtmlView* hadithView_ = nullptr;
+  HadithSession session_;
+  bool kitabOpened_ = false;  // the page view has shown something in this run
+  bool hadithOnShow_ = false;
+};
+
+}  // namespace qalamora

@@ -1,0 +1,120 @@
+// The Hadith part's commands: the trees, the page, its menu and the recall.
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+
+#include "hadith/book_choice.h"
+#include "hadith/hadith_page.h"
+#include "hadith/hadith_recall.h"
+#include "hadith/hadith_trees.h"
+#include "html_view.h"
+#include "ui/dialogs/frm_hadith_search_show.h"
+#include "ui/main_window/hadith_tab.h"
+#include "ui/widgets/hadith_node_tree.h"
+#include "ui/widgets/modal_runner.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+
+namespace qalamora {
+
+void HadithTab::ShowNotices(const std::vector<Notice>& notices) {
+  for (const Notice& notice : notices) ShowNotice(prompter_, notice);
+}
+
+void HadithTab::CrHadithTw(const HadithProgress& progress) {
+  TreeView3->Clear();
+  TreeView4->Clear();
+  const HadithTree tree = qalamora::CrHadithTw(folder_, progress);
+  TreeView3->Fill(tree.nodes);
+  ShowNotices(tree.notices);
+}
+
+void HadithTab::BookNodeClicked(QTreeWidgetItem* item) {
+  if (!item) return;
+  const std::string key = HadithNodeTree::KeyOf(item);
+  if (key.starts_with("sunan")) return;
+  shared_.pathFrame->setTitle(HadithNodeTree::FullPath(item));
+  kitabOpened_ = true;
+  hadithOnShow_ = false;
+  ShowPageControls(true);
+  hadithView_->ShowString(KitabOpeningHtml(ToProgramTextMarked(item->text(0))));
+  // Only the window caption: the path frame keeps the kitab's path until a
+  // hadith of it is shown, rather than the path of a bab of the last kitab.
+  SetWindowCaption();
+  GetBabinKitab(key);
+}
+
+void HadithTab::GetBabinKitab(const std::string& kitabKey) {
+  TreeView4->Clear();
+  shared_.progressBar->setVisible(true);
+  shared_.progressLabel->setVisible(true);
+  const BabTree tree = qalamora::GetBabinKitab(
+      folder_, kitabKey, [this](int value, int maximum, const std::string& label) {
+        shared_.progressBar->setMaximum(maximum);
+        shared_.progressBar->setValue(value);
+        shared_.progressLabel->setText(ToQString(label));
+      });
+  session_.currentKitabEntry = tree.kitabEntry;
+  TreeView4->Fill(tree.nodes);
+  shared_.progressBar->setVisible(false);
+  shared_.progressLabel->setVisible(false);
+  ShowNotices(tree.notices);
+}
+
+void HadithTab::BabNodeClicked(QTreeWidgetItem* item) {
+  if (!item) return;
+  const std::string key =
+      BabTreeClick(session_, HadithNodeTree::KeyOf(item), HadithNodeTree::KeyOf(item->parent()));
+  CreateHadithPage(key);
+}
+
+void HadithTab::CreateHadithPage(const std::string& hadithKey) {
+  const ShownHadith shown = qalamora::CreateHadithPage(folder_, session_, hadithKey, *hadithView_);
+  hadithOnShow_ = !session_.babHeadingShown;
+  shared_.pathFrame->window()->setWindowTitle(ToQString(shown.windowCaption));
+  shared_.history->addItem(ToQString(shown.historyEntry));
+  shared_.pathFrame->setTitle(PathCaption());
+  ShowNotices(shown.notices);
+}
+
+QString HadithTab::PathCaption() const {
+  QString path = HadithNodeTree::FullPath(TreeView3->currentItem()) + QLatin1Char('\\') +
+                 HadithNodeTree::FullPath(TreeView4->currentItem());
+  return path.replace(QLatin1Char('\\'), QStringLiteral(" > "));
+}
+
+void HadithTab::SetWindowCaption() {
+  shared_.pathFrame->window()->setWindowTitle(
+      ToQString(HadithSoftwareCaption(folder_, session_.currentHadithKey)));
+}
+
+void HadithTab::SetSoftwareCaption() {
+  SetWindowCaption();
+  shared_.pathFrame->setTitle(session_.currentHadithKey.empty() ? QStringLiteral("E-Book")
+                                                                : PathCaption());
+}
+
+void HadithTab::RecallHadith(const std::string& reference, bool colonForm) {
+  const HadithRecall recall = qalamora::RecallHadith(folder_, reference, colonForm);
+  if (!recall.accepted()) {
+    ShowNotice(prompter_, *recall.notice);
+    return;
+  }
+  session_.viewerHadithKey = recall.key;
+  frmHadithSearchShow viewer(folder_, prompter_, views_, shared_.pathFrame->window());
+  viewer.setWindowTitle(ToQString(recall.viewerCaption));
+  ShowNotices(viewer.ShowHadith(recall.key));
+  RunModal(viewer);
+}
+
+void HadithTab::PrintHadith() {
+  hadithView_->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
+}
+
+void HadithTab::CopyHadith() {
+  hadithView_->Copy();
+  ShowNotice(prompter_, kHadithCopied);
+}
+
+}  // namespace qalamora
