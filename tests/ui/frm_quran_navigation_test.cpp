@@ -333,8 +333,9 @@ class FrmQuranNavigationTest : public QObject {
   void navigationLabelFollowsEveryMoveWhole() {
     ReaderWindow r("2_252");
     r.window->show();
-    r.window->quran->Command4->click();
     QLabel* label = r.window->quran->Label1;
+    QCOMPARE(label->text(), QString("Navigate: 2-al-Baqarah > Verse  252"));  // the start-up verse
+    r.window->quran->Command4->click();
     QCOMPARE(label->text(), QString("Navigate: 2-al-Baqarah > Verse  253"));
     r.window->mnJuzDir->trigger();
     r.window->quran->Command4->click();

@@ -105,6 +105,7 @@ void QuranTab::ShowRememberedVerse() {
   Frame2->setTitle(ToQString(shown.frameCaption));
   List2->addItem(ToQString(shown.historyEntry));
   SelectInTrees(session_.currentKey);
+  ShowNavigationPath();
   ControlVerseButton();
   SetWindowCaption(MainWindowCaption(shown.frameCaption));
 }

@@ -97,6 +97,8 @@ class QuranTab : public QObject {
   void ConnectCommands();
   // The step every move to a verse ends in.
   void ShowVerseStep(const std::string& key);
+  // Names the current verse's path in the navigator in use.
+  void ShowNavigationPath();
   bool SelectInTrees(const std::string& key);
   void ControlVerseButton();
   VerseTree* ActiveTree() const;

@@ -34,7 +34,7 @@ void QuranTab::ShowVerseStep(const std::string& key) {
   List2->addItem(ToQString(shown.historyEntry));
   SelectInTrees(key);
   // Every move names the verse's path; tree clicks and Go name their own after.
-  Label1->setText(ToQString(NavigationLabel(ActiveTree()->Nodes(), key)));
+  ShowNavigationPath();
   ControlVerseButton();
 }
 
@@ -42,6 +42,10 @@ bool QuranTab::SelectInTrees(const std::string& key) {
   const bool inSurahTree = TreeView1->Select(key);
   const bool inJuzTree = TreeView5->Select(key);
   return inSurahTree || inJuzTree;
+}
+
+void QuranTab::ShowNavigationPath() {
+  Label1->setText(ToQString(NavigationLabel(ActiveTree()->Nodes(), session_.currentKey)));
 }
 
 VerseTree* QuranTab::ActiveTree() const { return session_.juzMode ? TreeView5 : TreeView1; }
@@ -157,6 +161,7 @@ void QuranTab::ShowJuzTree(bool juz) {
   tabs_->setControlShown(TreeView5, juz);
   tabs_->setControlShown(TreeView1, !juz);
   session_.juzMode = juz;
+  ShowNavigationPath();
   ControlVerseButton();
 }
 
