@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QPdfDocument>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWebEnginePage>
 
@@ -40,6 +41,36 @@ class WebHtmlViewTest : public QObject {
     QSignalSpy loads(&view, &QWebEngineView::loadFinished);
     view.ShowString(html);
     return WaitLoaded(loads);
+  }
+
+  // Prints a page of 120 numbered lines titled "Printed verse" to a PDF file,
+  // with a header (title, "Qalamora") and a footer ("Page N of M", the date)
+  // and 20 mm margins; true when printing reported success.
+  bool printLinesToPdf(const TempFolder& folder, const QString& pdfPath) {
+    folder.write(
+        "/data/template.htm",
+        "<html><head><style>#header{border-bottom:1px solid #999;font:8pt Tahoma}"
+        "#footer{border-top:1px solid #999;font:8pt Tahoma}.right{float:right}</style></head><body>"
+        "<div id=\"header\"><span class=\"title\"></span><span "
+        "class=\"right\">Qalamora</span></div>"
+        "<div id=\"footer\">Page <span class=\"pageNumber\"></span> of <span class=\"totalPages\">"
+        "</span> <span class=\"right\"><span class=\"date\"></span></span></div></body></html>");
+    std::string page = "<html><head><title>Printed verse</title></head><body>";
+    for (int i = 0; i < 120; ++i) page += "<p>Line " + std::to_string(i) + "</p>";
+    page += "</body></html>";
+    folder.write("/temp/wow1.htm", page);
+    WebHtmlView view;
+    if (!showFile(view, folder, "/temp/wow1.htm")) return false;
+
+    view.choosePrinter = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdfPath);
+      printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+      return true;
+    };
+    QSignalSpy finished(&view, &WebHtmlView::printFinished);
+    if (!view.PrintWithTemplate(folder.root() + "\\data\\template.htm")) return false;
+    return finished.wait(30000) && finished.first().at(0).toBool();
   }
 
  private slots:
@@ -246,32 +277,8 @@ class WebHtmlViewTest : public QObject {
 
   void printsToAPdfFileWithHeaderAndFooter() {
     TempFolder folder;
-    folder.write(
-        "/data/template.htm",
-        "<html><head><style>#header{border-bottom:1px solid #999;font:8pt Tahoma}"
-        "#footer{border-top:1px solid #999;font:8pt Tahoma}.right{float:right}</style></head><body>"
-        "<div id=\"header\"><span class=\"title\"></span><span "
-        "class=\"right\">Qalamora</span></div>"
-        "<div id=\"footer\">Page <span class=\"pageNumber\"></span> of <span class=\"totalPages\">"
-        "</span> <span class=\"right\"><span class=\"date\"></span></span></div></body></html>");
-    std::string page = "<html><head><title>Printed verse</title></head><body>";
-    for (int i = 0; i < 120; ++i) page += "<p>Line " + std::to_string(i) + "</p>";
-    page += "</body></html>";
-    folder.write("/temp/wow1.htm", page);
-    WebHtmlView view;
-    QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
-
     const QString pdfPath = QString::fromStdString(folder.fs("/out.pdf"));
-    view.choosePrinter = [&](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(pdfPath);
-      printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-      return true;
-    };
-    QSignalSpy finished(&view, &WebHtmlView::printFinished);
-    QVERIFY(view.PrintWithTemplate(folder.root() + "\\data\\template.htm"));
-    QVERIFY(finished.wait(30000));
-    QCOMPARE(finished.first().at(0).toBool(), true);
+    QVERIFY(printLinesToPdf(folder, pdfPath));
 
     QPdfDocument pdf;
     QCOMPARE(pdf.load(pdfPath), QPdfDocument::Error::None);
@@ -280,23 +287,67 @@ class WebHtmlViewTest : public QObject {
     // the footer band below it carry ink; the margins stay blank.
     const QSizeF size = pdf.pagePointSize(0);
     const QImage sheet = pdf.render(0, (size * 2).toSize());
+    // Blank paper renders transparent, not white.
+    const auto ink = [&](int x, int y) {
+      const QRgb pixel = sheet.pixel(x, y);
+      return qAlpha(pixel) >= 128 && qGray(pixel) < 128;
+    };
     const auto inkRows = [&](double fromPoints, double toPoints) {
       int rows = 0;
       for (int y = int(fromPoints * 2); y < int(toPoints * 2); ++y)
         for (int x = 0; x < sheet.width(); ++x)
-          if (qGray(sheet.pixel(x, y)) < 128) {
+          if (ink(x, y)) {
             ++rows;
             break;
           }
       return rows;
     };
+    // Any ink in a box given in points.
+    const auto inkIn = [&](double left, double top, double right, double bottom) {
+      for (int y = int(top * 2); y < int(bottom * 2); ++y)
+        for (int x = int(left * 2); x < int(right * 2); ++x)
+          if (ink(x, y)) return true;
+      return false;
+    };
     if (qEnvironmentVariableIsSet("QALAMORA_KEEP_PRINT"))
       sheet.save(qEnvironmentVariable("QALAMORA_KEEP_PRINT"));
     const double margin = 20 / 25.4 * 72;
+    const double right = size.width() - margin, bottom = size.height() - margin;
     QCOMPARE(inkRows(0, margin - 1), 0);
     QVERIFY(inkRows(margin, margin + 14) > 0);
-    QVERIFY(inkRows(size.height() - margin - 14, size.height() - margin) > 0);
-    QCOMPARE(inkRows(size.height() - margin + 1, size.height()), 0);
+    QVERIFY(inkRows(bottom - 14, bottom) > 0);
+    QCOMPARE(inkRows(bottom + 1, size.height()), 0);
+    // The bands are as wide as the printed area: their text reaches both sides.
+    QVERIFY(inkIn(margin, margin, margin + 3, margin + 14));
+    QVERIFY(inkIn(right - 3, margin, right, margin + 14));
+    QVERIFY(inkIn(margin, bottom - 14, margin + 3, bottom));
+    QVERIFY(inkIn(right - 3, bottom - 14, right, bottom));
+  }
+
+  void pdfOutputKeepsTheTextOfPageHeaderAndFooter() {
+    TempFolder folder;
+    const QString pdfPath = QString::fromStdString(folder.fs("/out.pdf"));
+    QVERIFY(printLinesToPdf(folder, pdfPath));
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(pdfPath), QPdfDocument::Error::None);
+    const int pages = pdf.pageCount();
+    QVERIFY(pages >= 2);
+    // Every line of the page is there as text, in order, and every sheet
+    // carries its own filled header and footer.
+    int line = 0;
+    for (int index = 0; index < pages; ++index) {
+      const QString text = pdf.getAllText(index).text();
+      QVERIFY2(text.contains(QStringLiteral("Printed verse")), qPrintable(text));
+      QVERIFY2(text.contains(QStringLiteral("Qalamora")), qPrintable(text));
+      QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages)),
+               qPrintable(text));
+      const auto holds = [&](int n) {
+        return text.contains(QRegularExpression(QStringLiteral("\\bLine %1\\b").arg(n)));
+      };
+      while (line < 120 && holds(line)) ++line;
+    }
+    QCOMPARE(line, 120);
   }
 
   void cancellingThePrinterChoicePrintsNothing() {

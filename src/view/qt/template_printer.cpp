@@ -1,5 +1,6 @@
 #include "view/qt/template_printer.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
@@ -8,12 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "storage/atomic_file.h"
+#include "view/qt/pdf_bands.h"
 #include "view/qt/view_profile.h"
 
 namespace qalamora {
 namespace {
 
-// Sheets are drawn as pictures; past this the files grow without a visible gain.
+// Sheets for a printer are drawn as pictures; past this nothing visible is gained.
 constexpr int kSheetDpi = 300;
 // Space between the page body and the header or footer, in points.
 constexpr double kGapPoints = 6;
@@ -21,12 +24,14 @@ constexpr double kPointsPerCssPixel = 0.75;
 
 }  // namespace
 
-// A PDF the engine produced, loaded for drawing.
+// A PDF the engine produced: its bytes, and the document loaded for drawing.
 struct TemplatePrinter::Pdf {
+  QByteArray bytes;
   QTemporaryFile file;
   QPdfDocument document;
 
-  bool load(const QByteArray& bytes) {
+  bool load(const QByteArray& pdf) {
+    bytes = pdf;
     return !bytes.isEmpty() && file.open() && file.write(bytes) == bytes.size() && file.flush() &&
            document.load(file.fileName()) == QPdfDocument::Error::None && document.pageCount() > 0;
   }
@@ -120,7 +125,7 @@ void TemplatePrinter::printBody() {
         if (!self) return;
         self->body_ = std::make_unique<Pdf>();
         if (!self->body_->load(pdf)) return self->finish(false);
-        if (self->parts_.empty()) return self->drawSheets();
+        if (self->parts_.empty()) return self->output();
         QStringList bands;
         const int pages = self->body_->document.pageCount();
         for (int page = 1; page <= pages; ++page) bands << self->bandsOf(page, pages);
@@ -141,9 +146,29 @@ void TemplatePrinter::printBands() {
         if (!self) return;
         self->bands_ = std::make_unique<Pdf>();
         if (!self->bands_->load(pdf)) return self->finish(false);
-        self->drawSheets();
+        self->output();
       },
       sheets);
+}
+
+BandPlaces TemplatePrinter::bandPlaces() const {
+  const double left = paintPoints_.left(), width = paintPoints_.width();
+  return {layout_.fullRect(QPageLayout::Point).size(),
+          QRectF(left, paintPoints_.top(), width, headerPoints_),
+          QRectF(left, paintPoints_.bottom() - footerPoints_, width, footerPoints_)};
+}
+
+void TemplatePrinter::output() {
+  if (printer_->outputFormat() == QPrinter::PdfFormat) return writePdf();
+  drawSheets();
+}
+
+void TemplatePrinter::writePdf() {
+  const QByteArray pdf =
+      StampBands(body_->bytes, bands_ ? bands_->bytes : QByteArray(), bandPlaces());
+  finish(!pdf.isEmpty() &&
+         WriteFileAtomic(QFile::encodeName(printer_->outputFileName()).toStdString(),
+                         std::string_view(pdf.constData(), static_cast<size_t>(pdf.size()))));
 }
 
 void TemplatePrinter::drawSheets() {
@@ -153,22 +178,21 @@ void TemplatePrinter::drawSheets() {
   const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
   const int dpi = std::min(kSheetDpi, resolution);
   const double pixelsPerPoint = resolution / 72.0;
-  const QRectF paintable(paintPoints_.topLeft() * pixelsPerPoint,
-                         paintPoints_.size() * pixelsPerPoint);
+  const BandPlaces places = bandPlaces();
   // A band's picture holds the band at its top; only that part is drawn.
-  const auto drawBand = [&](int index, double top, double points) {
-    if (!bands_ || index >= bands_->document.pageCount() || points <= 0) return;
+  const auto drawBand = [&](int index, const QRectF& place) {
+    if (!bands_ || index >= bands_->document.pageCount() || place.height() <= 0) return;
     const QImage band = bands_->sheet(index, dpi);
-    const QRectF source(0, 0, band.width(), points * dpi / 72.0);
-    painter.drawImage(QRectF(paintable.left(), top, paintable.width(), points * pixelsPerPoint),
-                      band, source);
+    const QRectF source(0, 0, band.width(), place.height() * dpi / 72.0);
+    painter.drawImage(QRectF(place.topLeft() * pixelsPerPoint, place.size() * pixelsPerPoint), band,
+                      source);
   };
   const int pages = body_->document.pageCount();
   for (int index = 0; index < pages; ++index) {
     if (index > 0) printer_->newPage();
     painter.drawImage(paper, body_->sheet(index, dpi));
-    drawBand(2 * index, paintable.top(), headerPoints_);
-    drawBand(2 * index + 1, paintable.bottom() - footerPoints_ * pixelsPerPoint, footerPoints_);
+    drawBand(2 * index, places.header);
+    drawBand(2 * index + 1, places.footer);
   }
   finish(painter.end());
 }

@@ -4,14 +4,16 @@
 // The engine does all the layout: the header and footer are measured in a
 // hidden page, the page itself is laid out as PDF with room left for them,
 // then the header and footer of every page number are laid out as PDF too.
-// Each sheet is drawn on the printer (or PDF file) from those pieces. All of
-// it is asynchronous: finished() tells the outcome.
+// A PDF file is made of those pieces as they are, so its text stays text; a
+// printer is given every sheet drawn as a picture of them. All of it is
+// asynchronous: finished() tells the outcome.
 #include <QObject>
 #include <QPageLayout>
 #include <QPointer>
 #include <QRectF>
 #include <memory>
 
+#include "view/qt/pdf_bands.h"
 #include "view/qt/print_template.h"
 
 class QPdfDocument;
@@ -41,6 +43,8 @@ class TemplatePrinter : public QObject {
   void readBandHeights();
   void printBody();
   void printBands();
+  void output();
+  void writePdf();
   void drawSheets();
   void finish(bool success);
   // Loads markup into the hidden page, then runs `next`.
@@ -48,6 +52,7 @@ class TemplatePrinter : public QObject {
   // The header and the footer of one page.
   QStringList bandsOf(int page, int pages) const;
   double paintWidthPoints() const;
+  BandPlaces bandPlaces() const;
 
   QPointer<QWebEnginePage> page_;
   std::unique_ptr<QPrinter> printer_;
