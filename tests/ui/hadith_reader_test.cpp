@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/hadith_fixture.h"
 #include "hadith/hadith_trees.h"
@@ -126,6 +127,23 @@ class HadithReaderTest : public QObject {
              QString("*1:0 - Riwana View"));
     QCOMPARE(r.reader.dir.read("/data/trackedh.ini"), std::string("[1]\r\n1=12\r\n"));
     QVERIFY(!r.hadith().HadithOnShow());
+  }
+
+  // Building a page lets window events run: a click that comes meanwhile is
+  // shown after it, and the page left on show is the last one asked for.
+  void aClickDuringAPageBuildEndsOnTheLastClick() {
+    HadithReader r;
+    r.openModule();
+    r.click(r.hadith().TreeView3, "1_1");
+    QTimer::singleShot(0, [&r] { r.click(r.hadith().TreeView4, "1_4"); });
+    r.click(r.hadith().TreeView4, "1_3");
+    QTRY_COMPARE(r.window->windowTitle(),
+                 QString("Book One Title, Hadith No. 13 - Qalamora (Quran and Hadith Study "
+                         "Reader) v. 7"));
+    QVERIFY(r.reader.dir.read("/temp/had1.htm").find("13 - ") != std::string::npos);
+    QCOMPARE(r.window->quran->Frame2->title(),
+             QString("Book One > Kitab of Tests > Bab A > Hadith 13"));
+    QCOMPARE(r.page()->files.size(), size_t{2});
   }
 
   void tabsTradeTheVerseViewAndThePage() {

@@ -8,6 +8,7 @@
 #include "hadith/hadith_index_writers.h"
 #include "hadith/hadith_session.h"
 #include "storage/program_folder.h"
+#include "ui/widgets/latest_request.h"
 #include "ui/widgets/view_factory.h"
 
 class QGroupBox;
@@ -81,6 +82,7 @@ class HadithTab : public QObject {
   SharedControls shared_;
   HtmlView* hadithView_ = nullptr;
   HadithSession session_;
+  LatestRequest treeClicks_;  // clicks and keys in either tree, one build at a time
   bool kitabOpened_ = false;  // the page view has shown something in this run
   bool hadithOnShow_ = false;
 };

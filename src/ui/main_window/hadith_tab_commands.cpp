@@ -34,15 +34,19 @@ void HadithTab::BookNodeClicked(QTreeWidgetItem* item) {
   if (!item) return;
   const std::string key = HadithNodeTree::KeyOf(item);
   if (key.starts_with("sunan")) return;
-  shared_.pathFrame->setTitle(HadithNodeTree::FullPath(item));
-  kitabOpened_ = true;
-  hadithOnShow_ = false;
-  ShowPageControls(true);
-  hadithView_->ShowString(KitabOpeningHtml(ToProgramTextMarked(item->text(0))));
-  // Only the window caption: the path frame keeps the kitab's path until a
-  // hadith of it is shown, rather than the path of a bab of the last kitab.
-  SetWindowCaption();
-  GetBabinKitab(key);
+  // What the build needs is taken now: the item may be gone by the time it runs.
+  treeClicks_.Run([this, key, path = HadithNodeTree::FullPath(item),
+                   title = ToProgramTextMarked(item->text(0))] {
+    shared_.pathFrame->setTitle(path);
+    kitabOpened_ = true;
+    hadithOnShow_ = false;
+    ShowPageControls(true);
+    hadithView_->ShowString(KitabOpeningHtml(title));
+    // Only the window caption: the path frame keeps the kitab's path until a
+    // hadith of it is shown, rather than the path of a bab of the last kitab.
+    SetWindowCaption();
+    GetBabinKitab(key);
+  });
 }
 
 void HadithTab::GetBabinKitab(const std::string& kitabKey) {
@@ -64,9 +68,10 @@ void HadithTab::GetBabinKitab(const std::string& kitabKey) {
 
 void HadithTab::BabNodeClicked(QTreeWidgetItem* item) {
   if (!item) return;
-  const std::string key =
-      BabTreeClick(session_, HadithNodeTree::KeyOf(item), HadithNodeTree::KeyOf(item->parent()));
-  CreateHadithPage(key);
+  treeClicks_.Run(
+      [this, node = HadithNodeTree::KeyOf(item), parent = HadithNodeTree::KeyOf(item->parent())] {
+        CreateHadithPage(BabTreeClick(session_, node, parent));
+      });
 }
 
 void HadithTab::CreateHadithPage(const std::string& hadithKey) {
