@@ -15,7 +15,7 @@ QuranSession StartQuranSession(const ProgramFolder& folder) {
   session.currentKey = StartupVerseKey(folder);
   session.tran = folder.ReadExecute("tran");
   session.cabhead = folder.ReadExecute("cabhead");
-  session.juzMode = folder.ReadIniValue("/data/texture.ini", "config", "navjuz") == "1";
+  session.juzMode = folder.ReadIniValue(kSettingsFile, "config", "navjuz") == "1";
   return session;
 }
 

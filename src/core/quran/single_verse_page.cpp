@@ -29,7 +29,7 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
                      PageTitle(TranslateKey(key, 1, "Ayat", "Surah"), PageCharset(charset)) +
                      "</title>" + StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
                      "</head><BODY dir=" + dir + " BGCOLOR='" + background + "'>";
-  if (folder.ReadIniValue("/data/texture.ini", "config", "singlewpng") == "1")
+  if (folder.ReadIniValue(kSettingsFile, "config", "singlewpng") == "1")
     page += "<P align=center><img src='" + UrlPath(folder.Root()) + "/pngs/" + std::string(key) +
             ".png'><hr size=1></p>";
   // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its
