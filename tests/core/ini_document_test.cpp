@@ -145,5 +145,21 @@ TEST(IniEdits, ReadsSeeTheirOwnWrites) {
   EXPECT_EQ(doc.value("s", "k8"), "64");
 }
 
+TEST(IniEdits, AppendPlacesKeysAsTheSameRunOfSetsWould) {
+  const std::vector<IniEntry> entries = {{"b", "k2", "v2"},
+                                         {"new", "n1", "x"},
+                                         {"A", "k3", "v3"},
+                                         {"new", "n2", "y"},
+                                         {"", "top", "t"}};
+  for (const char* start :
+       {"", "top1=1\n[a]\nk1=1\n; note\n\n[b]\n[c]\nz=0", "[a]\r\nk1=1\r\n[b]\r\n"}) {
+    SCOPED_TRACE(start);
+    IniDocument bulk{std::string(start)}, oneByOne{std::string(start)};
+    ASSERT_TRUE(bulk.append(entries));
+    for (const IniEntry& e : entries) oneByOne.set(e.section, e.key, e.value);
+    EXPECT_EQ(bulk.bytes(), oneByOne.bytes());
+  }
+}
+
 }  // namespace
 }  // namespace qalamora

@@ -1,5 +1,6 @@
 #include "storage/ini_document.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qalamora {
@@ -253,6 +254,54 @@ bool IniDocument::removeSection(std::string_view section) {
       s->endLine < lines_.size() ? lines_[s->endLine].begin : static_cast<uint32_t>(bytes_.size());
   if (begin == end) return false;
   replaceBytes(begin, end, "");
+  return true;
+}
+
+bool IniDocument::append(const std::vector<IniEntry>& entries) {
+  if (entries.empty()) return false;
+  const std::string eol(lineEnding());
+  // Insertions into existing sections by byte offset, in the order given.
+  std::vector<std::pair<uint32_t, std::string>> inserts;
+  std::unordered_map<const Section*, size_t> insertOf;
+  std::vector<std::string> newSections;  // text of each new section, in first-use order
+  std::unordered_map<std::string, size_t> newSectionOf;
+  for (const IniEntry& entry : entries) {
+    const std::string line = OneLine(TrimIniBlanks(entry.key)) + "=" + OneLine(entry.value) + eol;
+    if (const Section* s = findSection(entry.section)) {
+      auto [it, added] = insertOf.try_emplace(s, inserts.size());
+      if (added) {
+        const uint32_t after = s->keyLines.empty() ? s->header : s->keyLines.back();
+        uint32_t at = 0;
+        std::string text;
+        if (after != npos) {
+          at = lines_[after].next;
+          if (lines_[after].next == lines_[after].end) text += eol;
+        }
+        inserts.emplace_back(at, std::move(text));
+      }
+      inserts[it->second].second += line;
+      continue;
+    }
+    auto [it, added] =
+        newSectionOf.try_emplace(FoldIniName(TrimIniBlanks(entry.section)), newSections.size());
+    if (added) newSections.push_back("[" + OneLine(TrimIniBlanks(entry.section)) + "]" + eol);
+    newSections[it->second] += line;
+  }
+  std::stable_sort(inserts.begin(), inserts.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out;
+  out.reserve(bytes_.size() + entries.size() * 32);
+  uint32_t from = 0;
+  for (const auto& [at, text] : inserts) {
+    out.append(bytes_, from, at - from);
+    out += text;
+    from = at;
+  }
+  out.append(bytes_, from, std::string::npos);
+  if (!newSections.empty() && !out.empty() && out.back() != '\n' && out.back() != '\r') out += eol;
+  for (const std::string& text : newSections) out += text;
+  bytes_ = std::move(out);
+  parse();
   return true;
 }
 

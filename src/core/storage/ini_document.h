@@ -13,6 +13,11 @@
 
 namespace qalamora {
 
+// One key to add to a section.
+struct IniEntry {
+  std::string section, key, value;
+};
+
 class IniDocument {
  public:
   IniDocument() : IniDocument(std::string()) {}
@@ -31,6 +36,10 @@ class IniDocument {
   bool set(std::string_view section, std::string_view key, std::string_view value);
   bool removeKey(std::string_view section, std::string_view key);
   bool removeSection(std::string_view section);
+  // Adds keys the sections do not hold yet in one rewrite, as the same run of
+  // set() calls would place them: each after its section's last key, a new
+  // section at the end. Bulk merges stay linear in the file's size.
+  bool append(const std::vector<IniEntry>& entries);
 
   // The line ending edits use: the file's first one, CRLF for a new file.
   std::string_view lineEnding() const;

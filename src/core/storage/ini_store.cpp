@@ -101,6 +101,10 @@ bool IniStore::removeSection(std::string_view path, std::string_view section) {
   return edit(path, [&](IniDocument& d) { return d.removeSection(section); });
 }
 
+bool IniStore::append(std::string_view path, const std::vector<IniEntry>& entries) {
+  return edit(path, [&](IniDocument& d) { return d.append(entries); });
+}
+
 bool IniStore::replaceFile(std::string_view path, std::string bytes) {
   std::lock_guard lock(mutex_);
   Entry& entry = load(path);

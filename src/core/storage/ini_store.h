@@ -30,6 +30,8 @@ class IniStore {
   // Removing what is not there succeeds and leaves the file untouched.
   bool removeKey(std::string_view path, std::string_view section, std::string_view key);
   bool removeSection(std::string_view path, std::string_view section);
+  // Many new keys in one atomic rewrite (IniDocument::append).
+  bool append(std::string_view path, const std::vector<IniEntry>& entries);
 
   // Writes a whole new file (used by the data tools for bulk output).
   bool replaceFile(std::string_view path, std::string bytes);

@@ -1,0 +1,29 @@
+#pragma once
+// Floats: a verse made link master under a topic. "/data/float.ini" holds one
+// section per float, named "1", "2", ..., with `topic`, `verse`, `date`, `desc`.
+#include <string>
+#include <string_view>
+
+#include "notice.h"
+
+namespace qalamora {
+
+class ProgramFolder;
+
+inline constexpr std::string_view kFloatFile = "/data/float.ini";
+
+// The question of the float command; `caption` is the verse panel's caption.
+Notice FloatQuestion(std::string_view caption);
+
+struct FloatResult {
+  bool saved = false;
+  Notice notice;
+};
+// Records a float of `verseKey` under the next free section name, unless the
+// verse is already floated under the same topic. A topic or description the
+// file cannot hold (a line break) is refused before anything is written.
+FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
+                      std::string_view caption, std::string_view topic, std::string_view desc,
+                      std::string_view date);
+
+}  // namespace qalamora

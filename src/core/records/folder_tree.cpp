@@ -1,0 +1,39 @@
+#include "records/folder_tree.h"
+
+#include <set>
+
+#include "hadith/hadith_store.h"
+#include "quran/surah_table.h"
+#include "records/tags.h"
+#include "storage/ini_store.h"
+#include "storage/program_folder.h"
+#include "text/before_after.h"
+
+namespace qalamora {
+
+std::vector<TreeNodeData> FolderTree(const ProgramFolder& folder) {
+  std::vector<TreeNodeData> nodes{{"root1", "Al-Quran", "", false, true, std::nullopt},
+                                  {"root2", "Hadith", "", false, true, std::nullopt}};
+  std::set<std::string> groups;
+  for (const std::string& section : IniStore::Shared().sections(folder.Path(kBookmarkFile))) {
+    if (!section.starts_with('*')) {
+      const std::string surah = GetBefore(section, "_");
+      if (groups.insert("q" + surah).second)
+        nodes.push_back({"q" + surah, surah + "-" + SurahName(ParseNumber(surah)), "root1", true,
+                         false, std::nullopt});
+      nodes.push_back({"q" + section, "Ayat " + GetAfter(section, "_"), "q" + surah, false, false,
+                       std::nullopt});
+      continue;
+    }
+    const std::string hadithKey = section.substr(1);
+    const std::string book = GetBefore(hadithKey, "_");
+    if (groups.insert("h" + book).second)
+      nodes.push_back(
+          {"h" + book, GetConfigH(folder, book, "kitab"), "root2", true, false, std::nullopt});
+    nodes.push_back({"h" + section, "Hadith " + GetHadithValue(folder, hadithKey, "hadno"),
+                     "h" + book, false, false, std::nullopt});
+  }
+  return nodes;
+}
+
+}  // namespace qalamora

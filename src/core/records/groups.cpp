@@ -1,0 +1,100 @@
+#include "records/groups.h"
+
+#include "quran/surah_table.h"
+#include "records/record_keys.h"
+#include "storage/ini_store.h"
+#include "storage/program_folder.h"
+
+namespace qalamora {
+namespace {
+
+constexpr std::string_view kTitle = "Verse Group";
+
+std::vector<std::string> SplitVerses(std::string_view list) {
+  std::vector<std::string> keys;
+  if (list.empty() || list == "0") return keys;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = list.find(',', start);
+    std::string_view key = list.substr(start, comma - start);
+    if (!key.empty()) keys.emplace_back(key);
+    if (comma == std::string_view::npos) return keys;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<GroupInfo> ListGroups(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kGroupFile);
+  std::vector<GroupInfo> groups;
+  for (const std::string& section : store.sections(path))
+    groups.push_back({section, store.value(path, section, "name").value_or("")});
+  return groups;
+}
+
+GroupResult CreateGroup(const ProgramFolder& folder, std::string_view name) {
+  if (auto problem = OneLineTextProblem(name, "The group name"))
+    return {false, "", {*problem, std::string(kTitle), NoticeIcon::Exclamation}};
+  if (name.empty())
+    return {false, "", {"The group needs a name.", std::string(kTitle), NoticeIcon::Exclamation}};
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kGroupFile);
+  const std::string section = NextFreeName(store.sections(path), "group");
+  if (!store.append(path, {{section, "name", StoredIniValue(name)}, {section, "verse", "0"}}))
+    return {false,
+            "",
+            {"Sorry, the group could not be saved.", std::string(kTitle), NoticeIcon::Exclamation}};
+  return {true,
+          section,
+          {"The group " + std::string(name) + " was created.", std::string(kTitle),
+           NoticeIcon::Information}};
+}
+
+GroupResult AddVerseToGroup(const ProgramFolder& folder, std::string_view section,
+                            std::string_view verseKey) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kGroupFile);
+  const std::string name = store.value(path, section, "name").value_or("");
+  std::vector<std::string> verses = GroupVerses(folder, section);
+  for (const std::string& key : verses)
+    if (key == verseKey)
+      return {false,
+              std::string(section),
+              {"The verse is already in the " + name + " group.", std::string(kTitle),
+               NoticeIcon::Information}};
+  std::string list;
+  for (const std::string& key : verses) list += key + ",";
+  list += verseKey;
+  if (!store.write(path, section, "verse", list))
+    return {false,
+            std::string(section),
+            {"Sorry, the group could not be saved.", std::string(kTitle), NoticeIcon::Exclamation}};
+  return {true,
+          std::string(section),
+          {"The verse was added to the " + name + " group.", std::string(kTitle),
+           NoticeIcon::Information}};
+}
+
+std::vector<std::string> GroupVerses(const ProgramFolder& folder, std::string_view section) {
+  return SplitVerses(
+      IniStore::Shared().value(folder.Path(kGroupFile), section, "verse").value_or("0"));
+}
+
+LoadedGroup LoadGroup(const ProgramFolder& folder, std::string_view section) {
+  LoadedGroup loaded;
+  int data = 0;
+  for (std::string& key : GroupVerses(folder, section)) {
+    std::string label = TranslateKey(key, 1, "Ayat", "Surah");
+    loaded.rows.push_back({std::move(key), std::move(label), ++data});
+  }
+  const std::string name =
+      IniStore::Shared().value(folder.Path(kGroupFile), section, "name").value_or("");
+  loaded.notice = {
+      std::to_string(loaded.rows.size()) + " verse(s) in the " + name + " group was loaded.",
+      std::string(kTitle), NoticeIcon::Information};
+  return loaded;
+}
+
+}  // namespace qalamora

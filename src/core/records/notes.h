@@ -1,0 +1,34 @@
+#pragma once
+// Notes: free text the reader attaches to a verse or hadith. "/data/notes.ini"
+// has one section per item (a verse key, or "*" and a hadith key), one key per
+// note ("1", "2", ...). A note may run over several lines; its value holds
+// "\n", "\r" and "\\" for line feed, carriage return and backslash.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notice.h"
+
+namespace qalamora {
+
+class ProgramFolder;
+
+inline constexpr std::string_view kNotesFile = "/data/notes.ini";
+
+std::string EncodeNoteText(std::string_view text);
+std::string DecodeNoteText(std::string_view value);
+
+struct NoteRow {
+  std::string key, text;
+};
+std::vector<NoteRow> NotesOf(const ProgramFolder& folder, std::string_view item);
+
+struct NoteResult {
+  bool saved = false;
+  std::string key;
+  Notice notice;
+};
+NoteResult AddNote(const ProgramFolder& folder, std::string_view item, std::string_view text);
+bool DeleteNote(const ProgramFolder& folder, std::string_view item, std::string_view key);
+
+}  // namespace qalamora

@@ -1,0 +1,47 @@
+#include "records/record_keys.h"
+
+#include <algorithm>
+
+#include "storage/ini_document.h"
+
+namespace qalamora {
+namespace {
+
+long long NumberAfter(std::string_view name, std::string_view prefix) {
+  if (FoldIniName(name.substr(0, prefix.size())) != FoldIniName(prefix)) return 0;
+  name.remove_prefix(prefix.size());
+  if (name.empty() || name.size() > 15) return 0;
+  long long n = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9') return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string NextFreeName(const std::vector<std::string>& names, std::string_view prefix) {
+  std::vector<std::string> taken;
+  taken.reserve(names.size());
+  for (const std::string& name : names) taken.push_back(FoldIniName(TrimIniBlanks(name)));
+  std::sort(taken.begin(), taken.end());
+  long long n = names.empty() ? 1 : NumberAfter(TrimIniBlanks(names.back()), prefix) + 1;
+  for (;; ++n) {
+    std::string name = std::string(prefix) + std::to_string(n);
+    if (!std::binary_search(taken.begin(), taken.end(), FoldIniName(name))) return name;
+  }
+}
+
+std::string StoredIniValue(std::string_view text) {
+  if (IniValueText(TrimIniBlanks(text)) == text) return std::string(text);
+  return "\"" + std::string(text) + "\"";
+}
+
+std::optional<std::string> OneLineTextProblem(std::string_view text, std::string_view what) {
+  if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
+    return std::string(what) + " cannot hold a line break.";
+  return std::nullopt;
+}
+
+}  // namespace qalamora

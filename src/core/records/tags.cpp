@@ -1,0 +1,102 @@
+#include "records/tags.h"
+
+#include "hadith/hadith_page.h"
+#include "quran/surah_table.h"
+#include "records/record_keys.h"
+#include "search/text_match.h"
+#include "storage/ini_store.h"
+#include "storage/program_folder.h"
+
+namespace qalamora {
+namespace {
+
+struct Caption {
+  std::string caption, date;
+};
+Caption SplitTag(std::string_view value) {
+  const size_t at = value.find('@');
+  if (at == std::string_view::npos) return {std::string(value), ""};
+  return {std::string(value.substr(0, at)), std::string(value.substr(at + 1))};
+}
+
+}  // namespace
+
+bool TagCharAllowed(char32_t c) {
+  if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+  if (c == ' ' || c == '.' || c == '(' || c == ')' || c == '-' || c == '&' || c == ',') return true;
+  if (c == 0x0621 || (c >= 0x0623 && c <= 0x064D)) return true;
+  return c == 0x08;  // backspace
+}
+
+TagSaveResult SaveTag(const ProgramFolder& folder, std::string_view item, std::string_view caption,
+                      std::string_view date) {
+  constexpr std::string_view kTitle = "Bookmark";
+  if (auto problem = OneLineTextProblem(caption, "The tag caption"))
+    return {false, "", {*problem, std::string(kTitle), NoticeIcon::Exclamation}};
+  if (caption.find('@') != std::string_view::npos)
+    return {false,
+            "",
+            {"The tag caption cannot hold \"@\".", std::string(kTitle), NoticeIcon::Exclamation}};
+  if (caption.size() > kTagCaptionMax)
+    return {false,
+            "",
+            {"The tag caption is longer than 350 characters.", std::string(kTitle),
+             NoticeIcon::Exclamation}};
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kBookmarkFile);
+  const std::string key = NextFreeName(store.keys(path, item));
+  const std::string value = std::string(caption) + "@" + std::string(date);
+  if (!store.write(path, item, key, StoredIniValue(value)))
+    return {false,
+            "",
+            {"Sorry, the tag could not be saved.", std::string(kTitle), NoticeIcon::Exclamation}};
+  return {true, key, kTagSaved};
+}
+
+std::vector<TagRow> TagsOf(const ProgramFolder& folder, std::string_view item) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kBookmarkFile);
+  std::vector<TagRow> rows;
+  for (const std::string& key : store.keys(path, item)) {
+    Caption tag = SplitTag(store.value(path, item, key).value_or(""));
+    rows.push_back({std::string(item) + "#" + key, std::move(tag.caption), std::move(tag.date)});
+  }
+  return rows;
+}
+
+bool DeleteTag(const ProgramFolder& folder, std::string_view rowKey) {
+  const size_t hash = rowKey.rfind('#');
+  if (hash == std::string_view::npos) return false;
+  const std::string_view item = rowKey.substr(0, hash);
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kBookmarkFile);
+  if (!store.removeKey(path, item, rowKey.substr(hash + 1))) return false;
+  if (store.keys(path, item).empty()) return store.removeSection(path, item);
+  return true;
+}
+
+std::string TagItemLabel(const ProgramFolder& folder, std::string_view item) {
+  if (item.starts_with('*')) return TranslateKeyHadith(folder, item.substr(1));
+  return TranslateKey(item, 1, "Ayat", "Surah");
+}
+
+std::vector<TagRow> SearchTags(const ProgramFolder& folder, std::string_view text) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kBookmarkFile);
+  std::vector<TagRow> rows;
+  for (const std::string& item : store.sections(path)) {
+    for (TagRow& row : TagsOf(folder, item)) {
+      if (!ContainsText(text, row.caption)) continue;
+      row.second = TagItemLabel(folder, item);
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+Notice TagSearchEnd(size_t found) {
+  return {"Search end with " + std::to_string(found) + " results.", "Tag Search End",
+          NoticeIcon::Information};
+}
+
+}  // namespace qalamora
