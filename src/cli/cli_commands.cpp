@@ -9,6 +9,8 @@
 #include "hadith/hadith_trees.h"
 #include "quran/surah_table.h"
 #include "records/reading_stats.h"
+#include "records/records_export.h"
+#include "records/records_import.h"
 #include "search/text_match.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
@@ -32,6 +34,8 @@ constexpr const char* kUsage =
     "  match QUERY TEXT\n"
     "  page hadith KEY\n"
     "  stats\n"
+    "  records export FILE\n"
+    "  records import FILE\n"
     "FILE is relative to the program folder, as the program writes it (\"/data/bookmark.ini\").\n";
 
 struct Context {
@@ -190,6 +194,24 @@ const std::map<std::string, Command>& Commands() {
                 << stats.hadith.countText << "\n";
           PrintRows(c, stats.surahs);
           PrintRows(c, stats.hadith.rows);
+          return 0;
+        }}},
+      {"records export",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          const ExportResult result = ExportRecords(c.folder, a[0]);
+          (result.ok ? c.out : c.err) << result.message << "\n";
+          return result.ok ? 0 : 1;
+        }}},
+      {"records import",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          const ImportReport report = ImportRecords(c.folder, a[0]);
+          if (!report.ok) {
+            c.err << "qalamora-cli: " << report.error << "\n";
+            return 1;
+          }
+          c.out << report.text();
           return 0;
         }}},
   };

@@ -152,5 +152,23 @@ TEST(Cli, Stats) {
   EXPECT_EQ(lines[119], "Hidden\t0\t0\t0\t0");
 }
 
+TEST(Cli, RecordsExportAndImport) {
+  TempFolder from, to;
+  from.writeIni("/data/bookmark.ini", {{"2_255", {{"1", "Throne@13/12/2026"}}}});
+  to.write("/data/readme.txt", "");
+  const std::string file = from.fs("/records.json");
+  const Result exported = Cli(from, {"records", "export", file});
+  EXPECT_EQ(exported.status, 0) << exported.err;
+  EXPECT_NE(exported.out.find("Exported 1 tag(s)"), std::string::npos);
+  const Result imported = Cli(to, {"records", "import", file});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_NE(imported.out.find("tags: 1 added, 0 skipped as duplicate\n"), std::string::npos);
+  EXPECT_EQ(to.read("/data/bookmark.ini"), from.read("/data/bookmark.ini"));
+  from.write("/bad.json", "{");
+  const Result bad = Cli(to, {"records", "import", from.fs("/bad.json")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("line 1, column 2"), std::string::npos) << bad.err;
+}
+
 }  // namespace
 }  // namespace qalamora
