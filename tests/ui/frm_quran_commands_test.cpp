@@ -165,17 +165,17 @@ class FrmQuranCommandsTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
     const std::tuple<const char*, const char*, bool> items[] = {
-        {"mnFavorite", "My Favourites", false},
+        {"mnFavorite", "My Favourites", true},
         {"mnSavedLookup", "Saved Lookup Queries", false},
         {"mnSAvedResult", "Saved Search Results", false},
         {"mnSurahDir", "Surah Directory", true},
         {"mnJuzDir", "Juz Directory", true},
         {"mnClearHistory", "Clear History", true},
         {"mnQuit", "Quit", true},
-        {"mnBookmark", "Bookmark", false},
-        {"mngMark", "Software Marking", false},
-        {"mnNotes", "Attach Notes", false},
-        {"mnGroup", "Add to My Folder", false},
+        {"mnBookmark", "Bookmark", true},
+        {"mngMark", "Software Marking", true},
+        {"mnNotes", "Attach Notes", true},
+        {"mnGroup", "Add to My Folder", true},
         {"mnLocate", "&Go to Verse...", true},
         {"mnLookupWiz", "Lookup Editor", false},
         {"mnFilterSurah", "Filter Surah...", false},
@@ -200,13 +200,13 @@ class FrmQuranCommandsTest : public QObject {
         {"mnQuranSingle", "View Single", true},
         {"mnPrint", "Print", true},
         {"mnCopy", "&Copy", true},
-        {"mnAddGroup", "Assign to Folder...", false},
-        {"mnMarkThis", "Mark as My Favorite", false},
-        {"mnFLink", "Flag for Linkage", false},
+        {"mnAddGroup", "Assign to Folder...", true},
+        {"mnMarkThis", "Mark as My Favorite", true},
+        {"mnFLink", "Flag for Linkage", true},
         {"mnLink", "Link with...", false},
         {"mnPrintHadith", "Print", true},
         {"mnCopyHadith", "Copy", true},
-        {"mnHadithTag", "Add Verse Map Tagging", false},
+        {"mnHadithTag", "Add Verse Map Tagging", true},
     };
     for (const auto& [name, caption, enabled] : items)
       QTest::newRow(name) << name << caption << enabled;
@@ -224,12 +224,12 @@ class FrmQuranCommandsTest : public QObject {
 
   void toolbarButtons() {
     ReaderWindow r;
-    const QStringList live = {"BtnTranslation",     "BtnAbout",     "BtnQuranTextFormat",
-                              "BtnGotoQuranVerse",  "BtnStatistic", "BtnGotoHadith",
-                              "BtnHadithTextFormat"};
-    const QStringList later = {"BtnMujam",         "BtnLookup",       "BtnDocs",
-                               "BtnSearchQuran",   "BtnMyFavo",       "BtnSearchHadith",
-                               "BtnTbSearchMerge", "BtnSearchResult", "BtnLookupQuery"};
+    const QStringList live = {"BtnTranslation",      "BtnAbout",     "BtnQuranTextFormat",
+                              "BtnGotoQuranVerse",   "BtnStatistic", "BtnGotoHadith",
+                              "BtnHadithTextFormat", "BtnMyFavo"};
+    const QStringList later = {"BtnMujam",        "BtnLookup",       "BtnDocs",
+                               "BtnSearchQuran",  "BtnSearchHadith", "BtnTbSearchMerge",
+                               "BtnSearchResult", "BtnLookupQuery"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     for (const QString& name : later)

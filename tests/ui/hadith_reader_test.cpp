@@ -172,9 +172,8 @@ class HadithReaderTest : public QObject {
     QStringList captions;
     for (const QAction* item : items)
       if (!item->isSeparator()) captions << item->text() + (item->isEnabled() ? "" : " (off)");
-    QCOMPARE(captions,
-             (QStringList{"Print", "Copy", "Add Verse Map Tagging (off)", "Attach Notes (off)",
-                          "Assign into folder... (off)", "Properties (off)"}));
+    QCOMPARE(captions, (QStringList{"Print", "Copy", "Add Verse Map Tagging", "Attach Notes",
+                                    "Assign into folder...", "Properties"}));
     r.window->mnPrintHadith->trigger();
     QCOMPARE(r.page()->printTemplates,
              std::vector<std::string>{r.reader.folder.Path("\\data\\template.htm")});

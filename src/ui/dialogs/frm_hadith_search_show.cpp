@@ -7,7 +7,12 @@
 #include "hadith/book_choice.h"
 #include "hadith/hadith_page.h"
 #include "html_view.h"
+#include "records/item_properties.h"
+#include "ui/dialogs/frm_bookmarking.h"
+#include "ui/dialogs/frm_notes.h"
+#include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
 
 namespace qalamora {
 namespace {
@@ -36,11 +41,10 @@ frmHadithSearchShow::frmHadithSearchShow(const ProgramFolder& folder, Prompter& 
 
   mnPrintHadith2 = Item(this, "mnPrintHadith2", "Print", true);
   mnCopyHadith2 = Item(this, "mnCopyHadith2", "Copy", true);
-  // The study-record windows come with their own module.
-  mnHadithTag2 = Item(this, "mnHadithTag2", "Mark as My Favorite", false);
-  mnHadithNotes2 = Item(this, "mnHadithNotes2", "Attach Notes", false);
-  mnHadithFolder2 = Item(this, "mnHadithFolder2", "Assign into folder...", false);
-  mnHadithProp2 = Item(this, "mnHadithProp2", "Properties", false);
+  mnHadithTag2 = Item(this, "mnHadithTag2", "Mark as My Favorite", true);
+  mnHadithNotes2 = Item(this, "mnHadithNotes2", "Attach Notes", true);
+  mnHadithFolder2 = Item(this, "mnHadithFolder2", "Assign into folder...", true);
+  mnHadithProp2 = Item(this, "mnHadithProp2", "Properties", true);
   mnMenuHadith2 = new QMenu(QStringLiteral("Menu2"), this);
   mnMenuHadith2->setObjectName(QStringLiteral("mnMenuHadith2"));
   mnMenuHadith2->addActions({mnPrintHadith2, mnCopyHadith2});
@@ -49,12 +53,18 @@ frmHadithSearchShow::frmHadithSearchShow(const ProgramFolder& folder, Prompter& 
 
   connect(mnPrintHadith2, &QAction::triggered, this, &frmHadithSearchShow::PrintHadith);
   connect(mnCopyHadith2, &QAction::triggered, this, &frmHadithSearchShow::CopyHadith);
+  connect(mnHadithTag2, &QAction::triggered, this, &frmHadithSearchShow::TagHadith);
+  // A hadith joins the user folder by a tag.
+  connect(mnHadithFolder2, &QAction::triggered, this, &frmHadithSearchShow::TagHadith);
+  connect(mnHadithNotes2, &QAction::triggered, this, &frmHadithSearchShow::HadithNotes);
+  connect(mnHadithProp2, &QAction::triggered, this, &frmHadithSearchShow::HadithProperties);
   wowHadithShow->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(wowHadithShow, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { mnMenuHadith2->popup(wowHadithShow->mapToGlobal(at)); });
 }
 
 std::vector<Notice> frmHadithSearchShow::ShowHadith(const std::string& hadithKey) {
+  hadithKey_ = hadithKey;
   return CreateHadithSearchedPage(folder_, hadithKey, *view_);
 }
 
@@ -66,6 +76,24 @@ void frmHadithSearchShow::CopyHadith() {
   view_->SelectAll();
   view_->Copy();
   ShowNotice(prompter_, kViewerHadithCopied);
+}
+
+void frmHadithSearchShow::TagHadith() {
+  if (hadithKey_.empty()) return;
+  frmBookmarking dialog(folder_, prompter_, "*" + hadithKey_, this);
+  RunModal(dialog);
+}
+
+void frmHadithSearchShow::HadithNotes() {
+  if (hadithKey_.empty()) return;
+  frmNotes dialog(folder_, prompter_, "*" + hadithKey_,
+                  ToQString(TranslateKeyHadith(folder_, hadithKey_)), this);
+  RunModal(dialog);
+}
+
+void frmHadithSearchShow::HadithProperties() {
+  if (hadithKey_.empty()) return;
+  ShowNotice(prompter_, ItemProperties(folder_, "*" + hadithKey_));
 }
 
 }  // namespace qalamora

@@ -34,11 +34,16 @@ class frmHadithSearchShow : public QDialog {
 
   void PrintHadith();
   void CopyHadith();
+  // The study records of the hadith on show.
+  void TagHadith();
+  void HadithNotes();
+  void HadithProperties();
 
  private:
   ProgramFolder folder_;
   Prompter& prompter_;
   HtmlView* view_;
+  std::string hadithKey_;  // the hadith on show
 };
 
 }  // namespace qalamora

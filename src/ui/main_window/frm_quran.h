@@ -64,6 +64,20 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenSufranOptions();
   void OpenHadithTextSettings();
   void OpenTracking();
+  // Study records of the current verse or hadith.
+  void OpenBookmark(bool withVerseCaption);  // mnBookmark, mnMarkThis
+  void OpenHadithTag();
+  void MarkBySystem();
+  void OpenFavorites();
+  void FloatVerse();
+  // Records a float of the current verse and tells the reader; true when saved.
+  bool FloatSave(const std::string& topic, const std::string& desc);
+  void OpenVerseNotes();
+  void OpenHadithNotes();
+  void OpenGroups();
+  void ShowHadithProperties();
+  // The hadith display window, as the folder window opens a hadith tag.
+  void ShowHadithDetail(const std::string& hadithKey);
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;

@@ -28,17 +28,17 @@ struct ItemRow {
 };
 
 const ItemRow kItems[] = {
-    {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", kLater},
+    {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", true},
     {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", kLater},
     {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", kLater},
     {&frmQuran::mnSurahDir, "mnSurahDir", "Surah Directory", true},
     {&frmQuran::mnJuzDir, "mnJuzDir", "Juz Directory", true},
     {&frmQuran::mnClearHistory, "mnClearHistory", "Clear History", true},
     {&frmQuran::mnQuit, "mnQuit", "Quit", true},
-    {&frmQuran::mnBookmark, "mnBookmark", "Bookmark", kLater},
-    {&frmQuran::mngMark, "mngMark", "Software Marking", kLater},
-    {&frmQuran::mnNotes, "mnNotes", "Attach Notes", kLater},
-    {&frmQuran::mnGroup, "mnGroup", "Add to My Folder", kLater},
+    {&frmQuran::mnBookmark, "mnBookmark", "Bookmark", true},
+    {&frmQuran::mngMark, "mngMark", "Software Marking", true},
+    {&frmQuran::mnNotes, "mnNotes", "Attach Notes", true},
+    {&frmQuran::mnGroup, "mnGroup", "Add to My Folder", true},
     {&frmQuran::mnLocate, "mnLocate", "&Go to Verse...", true},
     {&frmQuran::mnLookupWiz, "mnLookupWiz", "Lookup Editor", kLater},
     {&frmQuran::mnFilterSurah, "mnFilterSurah", "Filter Surah...", kLater},
@@ -65,17 +65,17 @@ const ItemRow kItems[] = {
     {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true},
     {&frmQuran::mnPrint, "mnPrint", "Print", true},
     {&frmQuran::mnCopy, "mnCopy", "&Copy", true},
-    {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", kLater},
-    {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", kLater},
-    {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", kLater},
+    {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", true},
+    {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", true},
+    {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", true},
     {&frmQuran::mnLink, "mnLink", "Link with...", kLater},
-    // The hadith view's pop-up menu; the study-record windows come with their own module.
+    // The hadith view's pop-up menu.
     {&frmQuran::mnPrintHadith, "mnPrintHadith", "Print", true},
     {&frmQuran::mnCopyHadith, "mnCopyHadith", "Copy", true},
-    {&frmQuran::mnHadithTag, "mnHadithTag", "Add Verse Map Tagging", kLater},
-    {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", kLater},
-    {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", kLater},
-    {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", kLater},
+    {&frmQuran::mnHadithTag, "mnHadithTag", "Add Verse Map Tagging", true},
+    {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", true},
+    {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", true},
+    {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", true},
     // The surah tree's pop-up menu.
     {&frmQuran::mnSurahNodes, "mnSurahNodes", "Load Surah Nodes", true},
 };
@@ -126,7 +126,7 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", kLater},
     {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
     {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", kLater},
-    {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", kLater},
+    {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
     {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
     {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", true},
     {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", kLater},
@@ -223,6 +223,20 @@ void frmQuran::ConnectCommands() {
   on(BtnHadithTextFormat, this, &frmQuran::OpenHadithTextSettings);
   on(mnTracking, this, &frmQuran::OpenTracking);
   on(BtnStatistic, this, &frmQuran::OpenTracking);
+  on(mnFavorite, this, &frmQuran::OpenFavorites);
+  on(BtnMyFavo, this, &frmQuran::OpenFavorites);
+  on(mnBookmark, this, [this] { OpenBookmark(true); });
+  on(mnMarkThis, this, [this] { OpenBookmark(false); });
+  on(mngMark, this, &frmQuran::MarkBySystem);
+  on(mnNotes, this, &frmQuran::OpenVerseNotes);
+  on(mnGroup, this, &frmQuran::OpenGroups);
+  on(mnAddGroup, this, &frmQuran::OpenGroups);
+  on(mnFLink, this, &frmQuran::FloatVerse);
+  on(mnHadithTag, this, &frmQuran::OpenHadithTag);
+  on(mnHadithNotes, this, &frmQuran::OpenHadithNotes);
+  // A hadith joins the user folder by a tag.
+  on(mnHadithFolder, this, &frmQuran::OpenHadithTag);
+  on(mnHadithProp, this, &frmQuran::ShowHadithProperties);
   on(mnPrintHadith, hadith, &HadithTab::PrintHadith);
   on(mnCopyHadith, hadith, &HadithTab::CopyHadith);
 

@@ -1,0 +1,108 @@
+#include "ui/dialogs/frm_group.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "quran/surah_table.h"
+#include "records/groups.h"
+#include "text/before_after.h"
+#include "ui/main_window/verse_host.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+
+namespace qalamora {
+
+frmGroup::frmGroup(const ProgramFolder& folder, Prompter& prompter, VerseHost& host,
+                   QWidget* parent)
+    : QDialog(parent), folder_(folder), prompter_(prompter), host_(host) {
+  setObjectName(QStringLiteral("frmGroup"));
+  setWindowTitle(QStringLiteral("Verse Group"));
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  Command1 = new QPushButton(QStringLiteral("&New Group..."), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("&Add Current Verse"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command3 = new QPushButton(QStringLiteral("&Load"), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Command4 = new QPushButton(QStringLiteral("&Close"), this);
+  Command4->setObjectName(QStringLiteral("Command4"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(Combo1, 1);
+  top->addWidget(Command3);
+  top->addWidget(Command1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command2);
+  buttons->addStretch(1);
+  buttons->addWidget(Command4);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(List1, 1);
+  layout->addLayout(buttons);
+  resize(460, 380);
+  connect(Command1, &QPushButton::clicked, this, &frmGroup::NewGroup);
+  connect(Command2, &QPushButton::clicked, this, &frmGroup::AddCurrentVerse);
+  connect(Command3, &QPushButton::clicked, this, &frmGroup::LoadGroup);
+  connect(Command4, &QPushButton::clicked, this, &QDialog::accept);
+  connect(List1, &QListWidget::itemDoubleClicked, this, &frmGroup::OpenVerse);
+  // Only a verse can join a group.
+  Command2->setEnabled(GetSandV(host_.GetKey(), true) > 0);
+  FillGroups();
+}
+
+std::string frmGroup::chosenSection() const {
+  return ToProgramTextMarked(Combo1->currentData().toString());
+}
+
+void frmGroup::FillGroups(const std::string& select) {
+  Combo1->clear();
+  for (const GroupInfo& group : ListGroups(folder_)) {
+    Combo1->addItem(ToQString(group.name), ToQString(group.section));
+    if (group.section == select) Combo1->setCurrentIndex(Combo1->count() - 1);
+  }
+}
+
+void frmGroup::NewGroup() {
+  const std::optional<QString> typed =
+      prompter_.Input(QStringLiteral("Name of the new group:"), QStringLiteral("Verse Group"), {});
+  if (!typed) return;
+  const std::optional<std::string> name = ToProgramText(typed->trimmed());
+  if (!name) {
+    ShowNotice(prompter_, {"The name holds a character the program cannot keep.", "Verse Group",
+                           NoticeIcon::Exclamation});
+    return;
+  }
+  const GroupResult result = CreateGroup(folder_, *name);
+  ShowNotice(prompter_, result.notice);
+  if (result.done) FillGroups(result.section);
+}
+
+void frmGroup::AddCurrentVerse() {
+  if (Combo1->count() == 0) return;
+  ShowNotice(prompter_, AddVerseToGroup(folder_, chosenSection(), host_.GetKey()).notice);
+}
+
+void frmGroup::LoadGroup() {
+  if (Combo1->count() == 0) return;
+  const LoadedGroup loaded = qalamora::LoadGroup(folder_, chosenSection());
+  List1->clear();
+  for (const GroupRow& row : loaded.rows) {
+    auto* item = new QListWidgetItem(ToQString(row.label), List1);
+    item->setData(Qt::UserRole, ToQString(row.verseKey));
+  }
+  ShowNotice(prompter_, loaded.notice);
+}
+
+void frmGroup::OpenVerse() {
+  QListWidgetItem* row = List1->currentItem();
+  if (!row) return;
+  const std::string key = ToProgramTextMarked(row->data(Qt::UserRole).toString());
+  host_.QuickRecall(GetAfter(key, "_") + ":" + GetBefore(key, "_"));
+}
+
+}  // namespace qalamora

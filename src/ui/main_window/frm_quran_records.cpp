@@ -1,0 +1,150 @@
+// The main window's study-record commands: tags, the user folder, the system
+// mark, floats, notes and groups.
+#include <QDate>
+#include <QLocale>
+
+#include "hadith/hadith_page.h"
+#include "quran/captions.h"
+#include "quran/surah_table.h"
+#include "records/floats.h"
+#include "records/item_properties.h"
+#include "records/system_mark.h"
+#include "storage/ini_document.h"
+#include "ui/dialogs/frm_bookmarking.h"
+#include "ui/dialogs/frm_float.h"
+#include "ui/dialogs/frm_group.h"
+#include "ui/dialogs/frm_hadith_search_show.h"
+#include "ui/dialogs/frm_notes.h"
+#include "ui/dialogs/frm_open.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/hadith_tab.h"
+#include "ui/widgets/modal_runner.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+
+namespace qalamora {
+namespace {
+
+// The verse panel's caption of a verse key, without its surrounding blanks.
+std::string VerseCaption(const std::string& key) {
+  return std::string(TrimIniBlanks(VerseFrameCaption(key)));
+}
+
+const Notice kNoVerse{"Please choose a verse first.", "Content Mark", NoticeIcon::Information};
+const Notice kNoHadith{"Please open a hadith first.", "Content Mark", NoticeIcon::Information};
+
+}  // namespace
+
+void frmQuran::OpenBookmark(bool withVerseCaption) {
+  const std::string key = GetKey();
+  if (GetSandV(key, true) == 0) {
+    ShowNotice(prompter_, kNoVerse);
+    return;
+  }
+  frmBookmarking dialog(folder_, prompter_, key, this);
+  if (withVerseCaption)
+    dialog.setWindowTitle(QStringLiteral("Content Mark - ") + ToQString(VerseCaption(key)));
+  RunModal(dialog);
+}
+
+void frmQuran::OpenHadithTag() {
+  const std::string key = hadith->session().currentHadithKey;
+  if (key.empty()) {
+    ShowNotice(prompter_, kNoHadith);
+    return;
+  }
+  frmBookmarking dialog(folder_, prompter_, "*" + key, this);
+  RunModal(dialog);
+}
+
+void frmQuran::MarkBySystem() {
+  const std::string key = GetKey();
+  if (GetSandV(key, true) == 0) {
+    ShowNotice(prompter_, kNoVerse);
+    return;
+  }
+  ShowNotice(prompter_, SetSystemMark(folder_, key, VerseCaption(key)));
+}
+
+void frmQuran::OpenFavorites() {
+  frmOpen dialog(
+      folder_, prompter_, *this, [this](const std::string& key) { ShowHadithDetail(key); }, this);
+  RunModal(dialog);
+}
+
+void frmQuran::ShowHadithDetail(const std::string& hadithKey) {
+  frmHadithSearchShow viewer(folder_, prompter_, views_, this);
+  viewer.setWindowTitle(QStringLiteral("Detailed Hadith Search:"));
+  for (const Notice& notice : viewer.ShowHadith(hadithKey)) ShowNotice(prompter_, notice);
+  RunModal(viewer);
+}
+
+void frmQuran::FloatVerse() {
+  const std::string key = GetKey();
+  if (GetSandV(key, true) == 0) {
+    ShowNotice(prompter_, kNoVerse);
+    return;
+  }
+  const std::string caption = VerseCaption(key);
+  if (ShowNotice(prompter_, FloatQuestion(caption)) != PromptAnswer::Yes) return;
+  frmFloat dialog(
+      [this](const QString& topic, const QString& desc) {
+        const std::optional<std::string> t = ToProgramText(topic), d = ToProgramText(desc);
+        if (!t || !d) {
+          ShowNotice(prompter_, {"The topic or description holds a character the program cannot "
+                                 "keep.",
+                                 "Float Linkage", NoticeIcon::Exclamation});
+          return false;
+        }
+        return FloatSave(*t, *d);
+      },
+      this);
+  dialog.setWindowTitle(dialog.windowTitle() + QStringLiteral(" - ") + ToQString(caption));
+  RunModal(dialog);
+}
+
+bool frmQuran::FloatSave(const std::string& topic, const std::string& desc) {
+  const std::string key = GetKey();
+  const std::string today =
+      ToProgramTextMarked(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  const FloatResult result =
+      qalamora::FloatSave(folder_, key, VerseCaption(key), topic, desc, today);
+  ShowNotice(prompter_, result.notice);
+  return result.saved;
+}
+
+void frmQuran::OpenVerseNotes() {
+  const std::string key = GetKey();
+  if (GetSandV(key, true) == 0) {
+    ShowNotice(prompter_, kNoVerse);
+    return;
+  }
+  frmNotes dialog(folder_, prompter_, key, ToQString(VerseCaption(key)), this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenHadithNotes() {
+  const std::string key = hadith->session().currentHadithKey;
+  if (key.empty()) {
+    ShowNotice(prompter_, kNoHadith);
+    return;
+  }
+  frmNotes dialog(folder_, prompter_, "*" + key, ToQString(TranslateKeyHadith(folder_, key)), this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenGroups() {
+  frmGroup dialog(folder_, prompter_, *this, this);
+  RunModal(dialog);
+}
+
+void frmQuran::ShowHadithProperties() {
+  const std::string key = hadith->session().currentHadithKey;
+  if (key.empty()) {
+    ShowNotice(prompter_, kNoHadith);
+    return;
+  }
+  ShowNotice(prompter_, ItemProperties(folder_, "*" + key));
+}
+
+}  // namespace qalamora

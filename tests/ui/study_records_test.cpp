@@ -1,0 +1,195 @@
+// The tag dialog, the user folder window, the system mark and floats.
+#include <QDate>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "support/reader_window.h"
+#include "support/ui_test_main.h"
+#include "ui/dialogs/frm_bookmarking.h"
+#include "ui/dialogs/frm_float.h"
+#include "ui/dialogs/frm_open.h"
+#include "ui/widgets/program_text.h"
+#include "ui/widgets/verse_tree.h"
+
+using namespace qalamora;
+using test::ReaderWindow;
+
+namespace {
+
+std::string Today() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+// Types each character as a key press carrying it, Arabic letters included.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QStringList Rows(const QTreeWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->topLevelItemCount(); ++i)
+    rows << list->topLevelItem(i)->text(0) + "|" + list->topLevelItem(i)->text(1);
+  return rows;
+}
+
+struct FolderWindow {
+  explicit FolderWindow(ReaderWindow& r)
+      : dialog(r.reader.folder, r.prompter, *r.window,
+               [this](const std::string& key) { openedHadith.push_back(key); }) {}
+  void click(const char* node) {
+    QTreeWidgetItem* item = dialog.TreeView1->Find(node);
+    QVERIFY2(item, node);
+    emit dialog.TreeView1->itemClicked(item, 0);
+  }
+  frmOpen dialog;
+  std::vector<std::string> openedHadith;
+};
+
+}  // namespace
+
+class StudyRecordsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tagDialogDropsRestrictedCharactersAndSaves() {
+    ReaderWindow r("2_255");
+    r.reader.dir.writeIni("/data/bookmark.ini", {{"2_255", {{"2", "kept@1/1/2026"}}}});
+    QString typed, title;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmBookmarking&>(d);
+      title = dialog.windowTitle();
+      Type(dialog.Text1, QString::fromUtf8("Throne @Kursi=\u0622\u0627\u0645"));
+      typed = dialog.Text1->text();
+      dialog.Command1->click();
+      return dialog.result();
+    });
+    r.window->mnBookmark->trigger();
+    QCOMPARE(title, QString("Content Mark - Surah al-Baqarah 255:2"));
+    QCOMPARE(typed, QString::fromUtf8("Throne Kursi\u0627\u0645"));
+    QCOMPARE(r.prompter.texts(),
+             (QStringList{"You have enter a restricted char!", "You have enter a restricted char!",
+                          "You have enter a restricted char!",
+                          "Bookmark tagging has been successfully saved."}));
+    QCOMPARE(r.prompter.shown.front().title, QString("Char Not Allowed"));
+    QCOMPARE(r.prompter.shown.front().icon, PromptIcon::Information);
+    QCOMPARE(r.prompter.shown.back().title, QString("Bookmark"));
+    // The next free key after the last one; the caption in the program's code page.
+    QCOMPARE(r.reader.dir.read("/data/bookmark.ini"),
+             "[2_255]\r\n2=kept@1/1/2026\r\n3=Throne Kursi\xC7\xE3@" + Today() + "\r\n");
+  }
+
+  void tagDialogCancelWritesNothing() {
+    ReaderWindow r("2_255");
+    r.driver.steps.push_back([](QDialog& d) {
+      auto& dialog = static_cast<frmBookmarking&>(d);
+      QTest::keyClicks(dialog.Text1, "not kept");
+      dialog.Command2->click();
+      return dialog.result();
+    });
+    r.window->mnMarkThis->trigger();
+    QCOMPARE(r.driver.opened, QStringList{"frmBookmarking"});
+    QVERIFY(!r.reader.dir.exists("/data/bookmark.ini"));
+    QVERIFY(r.prompter.shown.empty());
+  }
+
+  void folderWindowDeletesOnlyAfterYes() {
+    ReaderWindow r("1_1");
+    r.reader.dir.writeIni("/data/bookmark.ini", {{"2_255", {{"1", "Throne@d1"}, {"2", "Kursi@d2"}}},
+                                                 {"1_1", {{"1", "Opening@d3"}}}});
+    FolderWindow w(r);
+    QCOMPARE(w.dialog.windowTitle(), QString("User Favourite List"));
+    QVERIFY(!w.dialog.Command2->isEnabled());
+    w.click("q2_255");
+    QCOMPARE(Rows(w.dialog.ListView1), (QStringList{"Throne|d1", "Kursi|d2"}));
+    QCOMPARE(w.dialog.ListView1->headerItem()->text(1), QString("Date"));
+    QVERIFY(w.dialog.Command2->isEnabled() && w.dialog.Command3->isEnabled());
+    const std::string before = r.reader.dir.read("/data/bookmark.ini");
+
+    w.dialog.ListView1->setCurrentItem(w.dialog.ListView1->topLevelItem(0));
+    r.prompter.answers = {PromptAnswer::No};
+    w.dialog.Command2->click();
+    QCOMPARE(r.prompter.shown.back().text,
+             QString("Are you sure to remove he selected bookmark tags?"));
+    QCOMPARE(r.prompter.shown.back().title, QString("Delete"));
+    QCOMPARE(r.prompter.shown.back().icon, PromptIcon::Question);
+    QCOMPARE(r.prompter.shown.back().buttons, PromptButtons::YesNo);
+    QCOMPARE(r.reader.dir.read("/data/bookmark.ini"), before);
+
+    r.prompter.answers = {PromptAnswer::Yes};
+    w.dialog.Command2->click();
+    QCOMPARE(Rows(w.dialog.ListView1), QStringList{"Kursi|d2"});
+    QCOMPARE(r.reader.dir.read("/data/bookmark.ini"),
+             std::string("[2_255]\r\n2=Kursi@d2\r\n[1_1]\r\n1=Opening@d3\r\n"));
+
+    // The verse's last tag takes its node, and its surah's, with it.
+    w.dialog.ListView1->setCurrentItem(w.dialog.ListView1->topLevelItem(0));
+    r.prompter.answers = {PromptAnswer::Yes};
+    w.dialog.Command2->click();
+    QVERIFY(!w.dialog.TreeView1->Find("q2_255"));
+    QVERIFY(!w.dialog.TreeView1->Find("q2"));
+    QVERIFY(w.dialog.TreeView1->Find("q1_1"));
+    QCOMPARE(w.dialog.ListView1->topLevelItemCount(), 0);
+    QVERIFY(!w.dialog.Command2->isEnabled());
+    QCOMPARE(r.reader.dir.read("/data/bookmark.ini"), std::string("[1_1]\r\n1=Opening@d3\r\n"));
+    QCOMPARE(r.prompter.unscripted, 0);
+  }
+
+  void folderWindowSearchesAndOpens() {
+    ReaderWindow r("1_1");
+    r.reader.dir.writeIni("/data/bookmark.ini", {{"2_255", {{"1", "Mercy of God@d1"}}},
+                                                 {"*1_3", {{"1", "a hadith@d2"}}}});
+    FolderWindow w(r);
+    w.dialog.Command1->click();
+    QCOMPARE(r.prompter.texts().back(), QString("Your search text is empty."));
+    w.dialog.Text1->setText("mercy");
+    w.dialog.Command1->click();
+    QCOMPARE(r.prompter.texts().back(), QString("Search end with 1 results."));
+    QCOMPARE(r.prompter.shown.back().title, QString("Tag Search End"));
+    QCOMPARE(Rows(w.dialog.ListView1), QStringList{"Mercy of God|Ayat 255 Surah al-Baqarah"});
+    QCOMPARE(w.dialog.ListView1->headerItem()->text(1), QString("Verse"));
+    w.dialog.ListView1->setCurrentItem(w.dialog.ListView1->topLevelItem(0));
+    w.dialog.Command3->click();
+    QCOMPARE(r.key(), std::string("2_255"));
+    QCOMPARE(w.dialog.result(), int(QDialog::Accepted));
+
+    FolderWindow again(r);
+    again.click("h*1_3");
+    again.dialog.ListView1->setCurrentItem(again.dialog.ListView1->topLevelItem(0));
+    emit again.dialog.ListView1->itemDoubleClicked(again.dialog.ListView1->topLevelItem(0), 0);
+    QCOMPARE(again.openedHadith, std::vector<std::string>{"1_3"});
+  }
+
+  void systemMarkAndFloat() {
+    ReaderWindow r("2_255");
+    r.window->mngMark->trigger();
+    QCOMPARE(r.prompter.texts().back(),
+             QString("Surah al-Baqarah 255:2 has been marked by system."));
+    QCOMPARE(r.reader.setting("execute", "bmark"), std::string("2_255"));
+
+    r.prompter.answers = {PromptAnswer::Yes};
+    r.driver.steps.push_back([](QDialog& d) {
+      auto& dialog = static_cast<frmFloat&>(d);
+      dialog.txtTopic->setText("Throne");
+      dialog.txtDesc->setText("the greatest verse");
+      dialog.Command1->click();
+      return dialog.result();
+    });
+    r.window->mnFLink->trigger();
+    QCOMPARE(r.prompter.shown.at(1).title, QString("Float Linkage"));
+    QVERIFY(
+        r.prompter.shown.at(1).text.startsWith("Are you sure to float verse Surah al-Baqarah "
+                                               "255:2 for linkage?\n\n"));
+    QCOMPARE(
+        r.prompter.texts().back(),
+        QString("The Surah al-Baqarah 255:2 with topic 'Throne' has been floated for linkage."));
+    QCOMPARE(r.reader.folder.ReadIniValue("/data/float.ini", "1", "desc"),
+             std::string("the greatest verse"));
+  }
+};
+
+QALAMORA_UI_TEST_MAIN(StudyRecordsTest)
+#include "study_records_test.moc"
