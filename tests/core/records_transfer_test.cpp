@@ -4,6 +4,7 @@
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "records/records_json.h"
+#include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 
@@ -155,6 +156,27 @@ TEST(RecordsTransfer, AMalformedFileChangesNothingAndNamesThePlace) {
     EXPECT_NE(report.error.find("nothing was imported"), std::string::npos);
     for (size_t i = 0; i < kRecordFiles.size(); ++i)
       EXPECT_EQ(f.to.read(kRecordFiles[i]), before[i]) << kRecordFiles[i];
+  }
+}
+
+TEST(RecordsTransfer, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
+  Folders f;
+  WriteRecords(f.from);
+  ASSERT_TRUE(ExportRecords(f.source, f.exported()).ok);
+  f.to.writeIni("/data/bookmark.ini", {{"9_9", {{"1", "mine@d"}}}});
+  const std::string before = f.to.read("/data/bookmark.ini");
+  for (int failAt : {2, 4, 7}) {
+    SCOPED_TRACE(failAt);
+    int writes = 0;
+    SetAtomicWriteFaultHook([&] { return ++writes != failAt; });
+    const ImportReport report = ImportRecords(f.target, f.exported());
+    SetAtomicWriteFaultHook(nullptr);
+    EXPECT_FALSE(report.ok);
+    EXPECT_NE(report.error.find("nothing was imported"), std::string::npos) << report.error;
+    EXPECT_EQ(f.to.read("/data/bookmark.ini"), before);
+    for (const char* file : {"/data/float.ini", "/data/group.ini", "/data/notes.ini",
+                             "/data/userdict.ini", "/data/search.ini", "/data/texture.ini"})
+      EXPECT_FALSE(f.to.exists(file)) << file;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "records/records_import.h"
 
+#include <cstdio>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,6 +64,7 @@ class PendingFile {
     add(sectionName, key, value, StoredIniValue(value));
   }
 
+  bool changes() const { return !entries_.empty(); }
   bool commit() { return entries_.empty() || store_.append(path_, entries_); }
   const std::string& path() const { return path_; }
 
@@ -73,6 +75,25 @@ class PendingFile {
   std::unordered_set<std::string> known_;
   std::unordered_map<std::string, Section> sections_;
   std::vector<IniEntry> entries_;
+};
+
+// A file's bytes before the merge, so a merge that cannot finish leaves every
+// file as it was: each write is atomic, the run of writes is made so too.
+struct Snapshot {
+  std::string fsPath;
+  bool existed = false;
+  std::string bytes;
+
+  explicit Snapshot(const std::string& programPath) : fsPath(ToFsPath(programPath)) {
+    existed = ReadWholeFile(fsPath, bytes);
+  }
+  void restore() const {
+    if (existed) {
+      WriteFileAtomic(fsPath, bytes);
+    } else {
+      std::remove(fsPath.c_str());
+    }
+  }
 };
 
 // The incoming key when it is free in the section, else the next free one.
@@ -241,16 +262,22 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     }
   }
 
+  std::vector<Snapshot> written;
+  auto undo = [&](const std::string& what) {
+    for (auto it = written.rbegin(); it != written.rend(); ++it) it->restore();
+    report.error = "Could not write " + what + "; nothing was imported.";
+    return report;
+  };
   for (PendingFile* file :
        {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile}) {
-    if (!file->commit()) {
-      report.error = "Could not write " + file->path() + "; the files before it were merged.";
-      return report;
-    }
+    if (!file->changes()) continue;
+    written.emplace_back(file->path());
+    if (!file->commit()) return undo(file->path());
   }
-  if (setMark && !folder.WriteIniValue(kSettingsFile, "execute", "bmark", set.systemMark)) {
-    report.error = "Could not write the system mark.";
-    return report;
+  if (setMark) {
+    written.emplace_back(folder.Path(kSettingsFile));
+    if (!folder.WriteIniValue(kSettingsFile, "execute", "bmark", set.systemMark))
+      return undo("the system mark");
   }
   report.counts = {tags, mark, floats, groups, notes, lookups, results};
   report.ok = true;
