@@ -1,8 +1,11 @@
 // The tag dialog, the user folder window, the system mark and floats.
+#include <QComboBox>
 #include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -10,6 +13,8 @@
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_float.h"
+#include "ui/dialogs/frm_group.h"
+#include "ui/dialogs/frm_notes.h"
 #include "ui/dialogs/frm_open.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/verse_tree.h"
@@ -188,6 +193,55 @@ class StudyRecordsTest : public QObject {
         QString("The Surah al-Baqarah 255:2 with topic 'Throne' has been floated for linkage."));
     QCOMPARE(r.reader.folder.ReadIniValue("/data/float.ini", "1", "desc"),
              std::string("the greatest verse"));
+  }
+
+  void notesKeepSeveralLinesAndDeleteAfterYes() {
+    ReaderWindow r("2_255");
+    QStringList shownNotes;
+    QString title;
+    r.prompter.answers = {PromptAnswer::Yes};
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmNotes&>(d);
+      title = dialog.windowTitle();
+      dialog.Text1->setPlainText(QString::fromUtf8("first line\nsecond \u0627"));
+      dialog.Command1->click();
+      dialog.Text1->setPlainText("another");
+      dialog.Command1->click();
+      for (int i = 0; i < dialog.List1->count(); ++i) shownNotes << dialog.List1->item(i)->text();
+      dialog.List1->setCurrentRow(1);
+      dialog.Command2->click();
+      shownNotes << QString::number(dialog.List1->count());
+      dialog.Command3->click();
+      return dialog.result();
+    });
+    r.window->mnNotes->trigger();
+    QCOMPARE(title, QString("Notes - Surah al-Baqarah 255:2"));
+    QCOMPARE(shownNotes,
+             (QStringList{QString::fromUtf8("first line\nsecond \u0627"), "another", "1"}));
+    QCOMPARE(r.reader.dir.read("/data/notes.ini"),
+             std::string("[2_255]\r\n1=first line\\nsecond \xC7\r\n"));
+  }
+
+  void groupsAreCreatedFilledAndLoaded() {
+    ReaderWindow r("2_255");
+    r.prompter.inputs = {QString("Patience")};
+    QStringList loaded;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmGroup&>(d);
+      dialog.Command1->click();
+      dialog.Command2->click();
+      dialog.Command3->click();
+      for (int i = 0; i < dialog.List1->count(); ++i) loaded << dialog.List1->item(i)->text();
+      loaded << dialog.Combo1->currentText();
+      return QDialog::Accepted;
+    });
+    r.window->mnGroup->trigger();
+    QCOMPARE(loaded, (QStringList{"Ayat 255 Surah al-Baqarah", "Patience"}));
+    QCOMPARE(r.prompter.texts(), (QStringList{"The group Patience was created.",
+                                              "The verse was added to the Patience group.",
+                                              "1 verse(s) in the Patience group was loaded."}));
+    QCOMPARE(r.reader.dir.read("/data/group.ini"),
+             std::string("[group1]\r\nname=Patience\r\nverse=2_255\r\n"));
   }
 };
 
