@@ -179,12 +179,15 @@ void frmQuran::ShowProgress(bool on) {
 void frmQuran::MujamArab() {
   if (!mnmujamArab->isChecked()) {
     setWindowTitle(ToQString(GetSoftwareInfo("softwarename") + " - Kalimora"));
+    // The verse frame is hidden, not only covered: its view would show through
+    // the panel's views while they load.
+    quran->Frame2->setVisible(false);
     mujam->Frame8->setVisible(true);
-    mujam->Frame8->raise();
     mnmujamArab->setChecked(true);
     return;
   }
   mujam->Frame8->setVisible(false);
+  quran->Frame2->setVisible(true);
   // The caption names again what the current tab shows in the verse frame.
   if (SSTab1->currentIndex() == kHadithTab)
     hadith->ShowOnFront(true);

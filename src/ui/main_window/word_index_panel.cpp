@@ -1,6 +1,7 @@
 #include "ui/main_window/word_index_panel.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,8 @@
 
 namespace qalamora {
 namespace {
+
+constexpr qint64 kProgressIntervalMs = 40;
 
 template <typename Widget>
 Widget* Named(Widget* widget, const char* name) {
@@ -101,9 +104,15 @@ void WordIndexPanel::ShowProgress(bool on) {
 void WordIndexPanel::CreateWordList(const std::string& group) {
   listings_.Run([this, group] {
     ShowProgress(true);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     const WordList list = qalamora::CreateWordList(
         folder_, group,
-        [this](int value, int maximum, const std::string& label) {
+        [this, &sinceShown](int value, int maximum, const std::string& label) {
+          // A repaint per word would cost more than the listing itself: the
+          // display follows a few dozen times a second, and shows the end.
+          if (value != maximum && value != 1 && sinceShown.elapsed() < kProgressIntervalMs) return;
+          sinceShown.restart();
           progressBar_->setMaximum(maximum);
           progressBar_->setValue(value);
           progressLabel_->setText(ToQString(label));
