@@ -10,10 +10,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_mujam_list.h"
+#include "ui/main_window/hadith_tab.h"
+#include "ui/widgets/hadith_node_tree.h"
 #include "wordindex/word_index_files.h"
 
 using namespace qalamora;
@@ -63,11 +66,13 @@ class WordIndexPanelTest : public QObject {
     r.window->show();
     r.window->mnmujamArab->trigger();
     QVERIFY(r.window->mujam->Frame8->isVisible());
+    QVERIFY(!r.window->quran->Frame2->isVisible());  // nothing of it shows through the panel
     QVERIFY(r.window->mnmujamArab->isChecked());
     QCOMPARE(r.window->windowTitle(),
              QString("Qalamora (Quran and Hadith Study Reader) v. 7 - Kalimora"));
     r.window->BtnMujam->trigger();
     QVERIFY(!r.window->mujam->Frame8->isVisible());
+    QVERIFY(r.window->quran->Frame2->isVisible());
     QVERIFY(!r.window->mnmujamArab->isChecked());
     // The Quran tab's caption again, as a return to the tab sets it.
     QCOMPARE(r.window->windowTitle(),
@@ -81,6 +86,22 @@ class WordIndexPanelTest : public QObject {
     QVERIFY(r.window->QuickRecall("255:2"));
     QVERIFY(!r.window->mujam->Frame8->isVisible());
     QVERIFY(!r.window->mnmujamArab->isChecked());
+  }
+
+  void openingAKitabSwitchesThePanelOff() {
+    ReaderWindow r("1_1");
+    test::WriteHadithFixture(r.reader.dir);
+    r.window->show();
+    r.prompter.answers.push_back(PromptAnswer::Yes);
+    r.window->mnOpenHadith->trigger();
+    r.window->mnmujamArab->trigger();
+    HadithNodeTree* books = r.window->hadith->TreeView3;
+    QTreeWidgetItem* kitab = books->Find("1_1");
+    QVERIFY(kitab);
+    emit books->itemClicked(kitab, 0);
+    QVERIFY(!r.window->mujam->Frame8->isVisible());
+    QVERIFY(!r.window->mnmujamArab->isChecked());
+    QVERIFY(r.window->hadith->wowCHadith->isVisible());
   }
 
   void groupListedThenAWordsVersesThenAVerse() {
