@@ -56,5 +56,14 @@ TEST(HelpPage, EveryImagesPointsIntoTheHelpFolder) {
   EXPECT_EQ(dir.read("/temp/help.htm"), BuildHelpPage(folder, "page.htm"));
 }
 
+TEST(HelpPage, MissingPageIsNamedInTheView) {
+  TempFolder dir;
+  test::RecordingView view;
+  Companion(ProgramFolder(dir.root()), "gone.htm", view);
+  EXPECT_TRUE(view.shownFile.empty());
+  EXPECT_EQ(view.shownString, MissingHelpPage("gone.htm"));
+  EXPECT_NE(view.shownString.find("gone.htm"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qalamora

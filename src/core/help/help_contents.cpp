@@ -1,5 +1,6 @@
 #include "help/help_contents.h"
 
+#include "html_view.h"
 #include "show_temp_page.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
@@ -58,8 +59,15 @@ std::string BuildHelpPage(const ProgramFolder& folder, std::string_view page) {
   return text;
 }
 
+std::string MissingHelpPage(std::string_view page) {
+  return "<p><font face='Arial'>This help page could not be read: " + std::string(page) +
+         "</font></p>";
+}
+
 void Companion(const ProgramFolder& folder, std::string_view page, HtmlView& view) {
-  ShowTempPage(folder, BuildHelpPage(folder, page), kHelpPageFile, view);
+  const std::string text = BuildHelpPage(folder, page);
+  if (text.empty()) return view.ShowString(MissingHelpPage(page));
+  ShowTempPage(folder, text, kHelpPageFile, view);
 }
 
 }  // namespace qalamora

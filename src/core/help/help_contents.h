@@ -35,6 +35,10 @@ bool IsHelpChapterKey(std::string_view key);
 // The page file with every "images" pointing into the help folder.
 std::string BuildHelpPage(const ProgramFolder& folder, std::string_view page);
 
+// What the view shows for a page file that is missing or empty, in place of
+// the temp-page error, which would blame the temp folder.
+std::string MissingHelpPage(std::string_view page);
+
 // Companion: shows the page as "help.htm" in `view`.
 void Companion(const ProgramFolder& folder, std::string_view page, HtmlView& view);
 
