@@ -20,6 +20,7 @@
 #include "storage/program_folder.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/main_window/word_index_panel.h"
 #include "ui/widgets/event_yield.h"
 #include "ui/widgets/qt_prompter.h"
 #include "ui/widgets/verse_tree.h"
@@ -161,6 +162,40 @@ void BM_NextVerseArabicAndTwoTranslations(benchmark::State& state) {
 }
 BENCHMARK(BM_NextVerseArabicAndTwoTranslations)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The word index panel on the built index: the word list of its largest group
+// (Waw, 3,048 words) with the progress display running, and the verse list of
+// the word with the most verses (100) still listed, each until its page is on show.
+struct WordIndexReader : Reader {
+  WordIndexReader() : Reader(kProgram) {
+    WaitForPage(view(), [&] {
+      window.Start();
+      window.show();
+    });
+    window.MujamArab();
+  }
+  WebHtmlView& wordList() { return *dynamic_cast<WebHtmlView*>(window.mujam->WOW2Ctl1); }
+  WebHtmlView& verseList() { return *dynamic_cast<WebHtmlView*>(window.mujam->WOW2Ctl2); }
+};
+
+void BM_WordListOfLargestGroup(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  WordIndexReader reader;
+  for (auto _ : state)
+    if (!WaitForPage(reader.wordList(), [&] { reader.window.mujam->CreateWordList("32"); }))
+      state.SkipWithError("no page");
+}
+BENCHMARK(BM_WordListOfLargestGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_VerseListOfMostFrequentListedWord(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  WordIndexReader reader;
+  for (auto _ : state)
+    if (!WaitForPage(reader.verseList(),
+                     [&] { reader.window.mujam->CreateVerseList("06ee9c42695c@23"); }))
+      state.SkipWithError("no page");
+}
+BENCHMARK(BM_VerseListOfMostFrequentListedWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Showing a verse records the reading; the reader's statistics of the built
 // folder are put back as they were when the benchmark ends.
 class KeepReadingRecords {
@@ -210,5 +245,11 @@ int main(int argc, char** argv) {
                                      {"BM_BarePageLoad/real_time"}},
                                Ratio{"warm start to the first verse page / a bare page load",
                                      "BM_StartToFirstVersePage/real_time",
+                                     {"BM_BarePageLoad/real_time"}},
+                               Ratio{"word list of the largest group, shown / a bare page load",
+                                     "BM_WordListOfLargestGroup/real_time",
+                                     {"BM_BarePageLoad/real_time"}},
+                               Ratio{"verse list of a 100-verse word, shown / a bare page load",
+                                     "BM_VerseListOfMostFrequentListedWord/real_time",
                                      {"BM_BarePageLoad/real_time"}}});
 }

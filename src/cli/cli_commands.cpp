@@ -14,6 +14,8 @@
 #include "search/text_match.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
+#include "wordindex/verse_list.h"
+#include "wordindex/word_list.h"
 
 namespace qalamora::cli {
 namespace {
@@ -33,6 +35,8 @@ constexpr const char* kUsage =
     "  describe KEY MODE A B\n"
     "  match QUERY TEXT\n"
     "  page hadith KEY\n"
+    "  page words GROUP\n"
+    "  page verses WORDARG\n"
     "  stats\n"
     "  records export FILE\n"
     "  records import FILE\n"
@@ -86,6 +90,13 @@ int PrintHadithPage(const Context& c, const std::string& key) {
   // The window shows these messages before the page; the page is still built.
   for (const Notice& notice : page.notices) c.err << "qalamora-cli: " << notice.text << "\n";
   return page.notices.empty() ? 0 : 1;
+}
+
+// A page as its file holds it.
+int PrintPage(const Context& c, std::string html) {
+  std::erase(html, '\\');
+  c.out << html;
+  return 0;
 }
 
 void PrintRows(const Context& c, const std::vector<StatsRow>& rows) {
@@ -184,6 +195,16 @@ const std::map<std::string, Command>& Commands() {
         }}},
       {"page hadith",
        {1, 1, [](const Context& c, const Args& a) { return PrintHadithPage(c, a[0]); }}},
+      {"page words",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          return PrintPage(c, BuildWordList(c.folder, a[0], nullptr).html);
+        }}},
+      {"page verses",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          return PrintPage(c, BuildVerseList(c.folder, a[0]).html);
+        }}},
       {"stats",
        {0, 0,
         [](const Context& c, const Args&) {

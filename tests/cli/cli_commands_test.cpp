@@ -170,5 +170,23 @@ TEST(Cli, RecordsExportAndImport) {
   EXPECT_NE(bad.err.find("line 1, column 2"), std::string::npos) << bad.err;
 }
 
+// The two word-index pages, as their files hold them: without backslashes.
+TEST(Cli, WordIndexPages) {
+  TempFolder dir;
+  dir.writeIni("\\data\\mujam\\mujamtext.ini", {{"2", {{"a1", "QA\\LAM"}}}});
+  dir.writeIni("\\data\\mujam\\mujamtextt.ini", {{"2", {{"a1", "qa"}}}});
+  dir.writeIni("\\data\\mujam\\maps.ini", {{"pos", {{"a1", "1:2,"}}}});
+  dir.writeIni("/data/translation/qurc.ini", {{"2", {{"2_1", "alpha qalam"}}}});
+  const Result words = Cli(dir, {"page", "words", "2"});
+  EXPECT_EQ(words.status, 0);
+  EXPECT_NE(words.out.find("<font size=5><a href=?a1@2>QALAM</a></font><BR> </body></head></html>"),
+            std::string::npos);
+  const Result verses = Cli(dir, {"page", "verses", "a1@2"});
+  EXPECT_EQ(verses.status, 0);
+  EXPECT_NE(verses.out.find("<h3>qa</h3><hr><br><font size=4><a href=?1:2>alpha "),
+            std::string::npos);
+  EXPECT_EQ(Cli(dir, {"page", "words"}).status, 1);
+}
+
 }  // namespace
 }  // namespace qalamora

@@ -181,7 +181,7 @@ class FrmQuranCommandsTest : public QObject {
         {"mnFilterSurah", "Filter Surah...", false},
         {"mnFilterMak", "Filter Makiyyah", false},
         {"mnFilterMad", "Filter Madaniyyah", false},
-        {"mnmujamArab", "Index of Al-Quran (Kalimora)", false},
+        {"mnmujamArab", "Index of Al-Quran (Kalimora)", true},
         {"mnSEarchAr", "Search Al-Quran and Tafsirs", false},
         {"mnSearchTrans", "Search Al-Quran Translations", false},
         {"mnTracking", "Al-Quran Statistics", true},
@@ -194,8 +194,8 @@ class FrmQuranCommandsTest : public QObject {
         {"mnHadithTExtFormat", "View formating...", true},
         {"mnSearchHadith", "Search Riwana", false},
         {"mnMergeSearch", "Merge Search", false},
-        {"mnhelp", "Help topics", false},
-        {"mnWeb", "Website...", false},
+        {"mnhelp", "Help topics", true},
+        {"mnWeb", "Website...", true},
         {"mnWelcome", "About", true},
         {"mnQuranSingle", "View Single", true},
         {"mnPrint", "Print", true},
@@ -224,12 +224,12 @@ class FrmQuranCommandsTest : public QObject {
 
   void toolbarButtons() {
     ReaderWindow r;
-    const QStringList live = {"BtnTranslation",      "BtnAbout",     "BtnQuranTextFormat",
-                              "BtnGotoQuranVerse",   "BtnStatistic", "BtnGotoHadith",
-                              "BtnHadithTextFormat", "BtnMyFavo"};
-    const QStringList later = {"BtnMujam",        "BtnLookup",       "BtnDocs",
-                               "BtnSearchQuran",  "BtnSearchHadith", "BtnTbSearchMerge",
-                               "BtnSearchResult", "BtnLookupQuery"};
+    const QStringList live = {
+        "BtnTranslation", "BtnAbout",      "BtnQuranTextFormat",  "BtnGotoQuranVerse",
+        "BtnStatistic",   "BtnGotoHadith", "BtnHadithTextFormat", "BtnMyFavo",
+        "BtnMujam",       "BtnDocs"};
+    const QStringList later = {"BtnLookup",        "BtnSearchQuran",  "BtnSearchHadith",
+                               "BtnTbSearchMerge", "BtnSearchResult", "BtnLookupQuery"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     for (const QString& name : later)

@@ -5,6 +5,7 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
+#include "quran/vowelled_highlight.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
@@ -24,7 +25,7 @@ std::string BuildWordVersePage(const ProgramFolder& folder, std::string_view ref
                                std::string_view word) {
   return PopupHead(CatalogueValue(folder, "qur_a", "charset")) +
          "</head><BODY dir='rtl' BGCOLOR='white'>" + "<font size=4>" +
-         HighlightWord(GetQuranText(folder, reference), word) + "</font>" +
+         HighlightWordIgnoringMarks(GetQuranText(folder, reference), word) + "</font>" +
          std::string(kPageClosing);
 }
 

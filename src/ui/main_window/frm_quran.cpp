@@ -20,6 +20,7 @@
 #include "ui/main_window/main_tabs.h"
 #include "ui/main_window/quran_layout.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/main_window/word_index_panel.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -70,6 +71,15 @@ void frmQuran::BuildControls() {
   Label8->setObjectName(QStringLiteral("Label8"));
   hadith = new HadithTab(folder_, prompter_, views_, SSTab1, kHadithTab,
                          {quran->Frame2, quran->WebBrowser1, quran->List2, ProgressBar1, Label8});
+  mujam = new WordIndexPanel(folder_, prompter_, views_, client, quran->session(), ProgressBar1,
+                             Label8);
+  mujam->OpenVerse = [this](const std::string& reference) { viewVerseX(reference); };
+  // A verse shown, or a kitab opened, takes the panel's place.
+  const auto panelOff = [this] {
+    if (mnmujamArab->isChecked()) MujamArab();
+  };
+  quran->VerseShown = panelOff;
+  hadith->KitabOpening = panelOff;
   ShowProgress(false);
 
   PlaceDesignGeometry(client, dpi_);
@@ -92,8 +102,9 @@ void frmQuran::Start() {
   if (quran->session().juzMode) JuzDirectory();
   // 7. The anchored layout, from the design-time geometry.
   RegisterQuranAnchors(anchors_, centralWidget(), dpi_);
-  // 8. The surah list and the first tab.
+  // 8. The surah list, the word groups and the first tab.
   quran->FillSurahList();
+  mujam->MujamLetter();
   SSTab1->setCurrentIndex(kQuranTab);
   quran->FocusNavigator();
   resize(centralWidget()->size() +
@@ -163,6 +174,26 @@ void frmQuran::BuildHadithTree() {
 void frmQuran::ShowProgress(bool on) {
   ProgressBar1->setVisible(on);
   Label8->setVisible(on);
+}
+
+void frmQuran::MujamArab() {
+  if (!mnmujamArab->isChecked()) {
+    setWindowTitle(ToQString(GetSoftwareInfo("softwarename") + " - Kalimora"));
+    // The verse frame is hidden, not only covered: its view would show through
+    // the panel's views while they load.
+    quran->Frame2->setVisible(false);
+    mujam->Frame8->setVisible(true);
+    mnmujamArab->setChecked(true);
+    return;
+  }
+  mujam->Frame8->setVisible(false);
+  quran->Frame2->setVisible(true);
+  // The caption names again what the current tab shows in the verse frame.
+  if (SSTab1->currentIndex() == kHadithTab)
+    hadith->ShowOnFront(true);
+  else if (SSTab1->currentIndex() != kLookupTab)
+    quran->ShowCaption();
+  mnmujamArab->setChecked(false);
 }
 
 void frmQuran::closeEvent(QCloseEvent* event) {

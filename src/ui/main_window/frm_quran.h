@@ -23,6 +23,7 @@ class HadithTab;
 class Prompter;
 class QuranTab;
 class TabFrame;
+class WordIndexPanel;
 
 class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   Q_OBJECT
@@ -58,6 +59,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void viewVerseX(const std::string& reference);
   void viewVerseY(const std::string& key, const std::string& text, const std::string& word);
   void ShowProgress(bool on);
+  // "Index of Al-Quran (Kalimora)": shows the word index panel, or hides it.
+  void MujamArab();
   // "Open Hadith...": asks, then makes the Hadith tab available and builds the book tree.
   void OpenHadith();
   void OpenHadithGoto();
@@ -78,12 +81,16 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void ShowHadithProperties();
   // The hadith display window, as the folder window opens a hadith tag.
   void ShowHadithDetail(const std::string& hadithKey);
+  void OpenHelp();
+  // "Website...": the maker's home page in the system's browser.
+  void OpenWebsite();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
   TabFrame* SSTab1;
-  QuranTab* quran;    // the Quran tab, the history and the verse frame
-  HadithTab* hadith;  // the Hadith tab, and the bab tree and hadith page in the verse frame
+  QuranTab* quran;        // the Quran tab, the history and the verse frame
+  HadithTab* hadith;      // the Hadith tab, and the bab tree and hadith page in the verse frame
+  WordIndexPanel* mujam;  // the word index, over the verse frame
   QProgressBar* ProgressBar1;
   QLabel* Label8;
 

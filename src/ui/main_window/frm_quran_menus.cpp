@@ -44,7 +44,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnFilterSurah, "mnFilterSurah", "Filter Surah...", kLater},
     {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", kLater},
     {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", kLater},
-    {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", kLater},
+    {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", kLater},
     {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
     {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true},
@@ -57,8 +57,8 @@ const ItemRow kItems[] = {
     {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", true},
     {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", kLater},
     {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", kLater},
-    {&frmQuran::mnhelp, "mnhelp", "Help topics", kLater},
-    {&frmQuran::mnWeb, "mnWeb", "Website...", kLater},
+    {&frmQuran::mnhelp, "mnhelp", "Help topics", true},
+    {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
     {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
     // The verse view's pop-up menu.
@@ -120,12 +120,12 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnTranslation, "BtnTranslation", "Texts", "Select translations", true},
     {&frmQuran::BtnQuranTextFormat, "BtnQuranTextFormat", "Format", "Quran text settings", true},
     {&frmQuran::BtnAbout, "BtnAbout", "About", "About", true},
-    {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", kLater},
+    {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", true},
     {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", kLater},
     {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", kLater},
     {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", kLater},
     {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
-    {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", kLater},
+    {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
     {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
     {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", true},
@@ -158,6 +158,7 @@ void frmQuran::BuildMenus() {
     this->*row.member = MakeAction(this, row.name, row.caption, row.enabled);
   mnSurahDir->setCheckable(true);
   mnJuzDir->setCheckable(true);
+  mnmujamArab->setCheckable(true);
   mnSurahDir->setChecked(true);
   for (const MenuRow& row : kMenus)
     AddItems(menuBar()->addMenu(QString::fromLatin1(row.caption)), this, row.items);
@@ -237,6 +238,15 @@ void frmQuran::ConnectCommands() {
   // A hadith joins the user folder by a tag.
   on(mnHadithFolder, this, &frmQuran::OpenHadithTag);
   on(mnHadithProp, this, &frmQuran::ShowHadithProperties);
+  // The check mark is the panel's state: a click switches it through MujamArab only.
+  connect(mnmujamArab, &QAction::triggered, this, [this] {
+    mnmujamArab->setChecked(!mnmujamArab->isChecked());
+    MujamArab();
+  });
+  on(BtnMujam, this, &frmQuran::MujamArab);
+  on(mnhelp, this, &frmQuran::OpenHelp);
+  on(BtnDocs, this, &frmQuran::OpenHelp);
+  on(mnWeb, this, &frmQuran::OpenWebsite);
   on(mnPrintHadith, hadith, &HadithTab::PrintHadith);
   on(mnCopyHadith, hadith, &HadithTab::CopyHadith);
 

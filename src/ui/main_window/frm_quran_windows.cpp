@@ -5,6 +5,7 @@
 #include "storage/program_folder.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/frm_goto.h"
+#include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_option_hadith.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
+#include "ui/widgets/web_link.h"
 
 namespace qalamora {
 
@@ -86,6 +88,13 @@ void frmQuran::OpenTracking() {
   frmTracking dialog(folder_, prompter_, this);
   RunModal(dialog);
 }
+
+void frmQuran::OpenHelp() {
+  frmHelp dialog(folder_, views_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenWebsite() { OpenWebAddress(prompter_, QString::fromLatin1(kMakerHomePage)); }
 
 void frmQuran::ViewMushaf() {
   // The picture window of the printed pages is not part of this version; the

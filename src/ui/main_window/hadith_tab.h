@@ -3,6 +3,7 @@
 // in the verse frame the bab tree and the hadith page view, which take the
 // verse view's place while the tab is current. It holds the hadith session.
 #include <QObject>
+#include <functional>
 #include <string>
 
 #include "hadith/hadith_index_writers.h"
@@ -42,6 +43,9 @@ class HadithTab : public QObject {
   // view into the verse frame.
   HadithTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
             TabFrame* tabs, int hadithTab, const SharedControls& shared);
+
+  // Called before a kitab is opened.
+  std::function<void()> KitabOpening;
 
   const HadithSession& session() const { return session_; }
   HadithSession& session() { return session_; }

@@ -37,6 +37,7 @@ void HadithTab::BookNodeClicked(QTreeWidgetItem* item) {
   // What the build needs is taken now: the item may be gone by the time it runs.
   treeClicks_.Run([this, key, path = HadithNodeTree::FullPath(item),
                    title = ToProgramTextMarked(item->text(0))] {
+    if (KitabOpening) KitabOpening();
     shared_.pathFrame->setTitle(path);
     kitabOpened_ = true;
     hadithOnShow_ = false;

@@ -17,7 +17,9 @@ struct Design {
 // Left: the navigation frame with the tab control (surah and juz trees with the
 // go-to controls; the book tree; history). Right: the verse frame with the
 // verse view, or the bab tree and the hadith view. Below it: the navigation
-// label, the verse buttons and the progress display.
+// label, the verse buttons and the progress display. The word index lies over
+// the verse frame: the verse list, and on the right the group list above the
+// word list.
 constexpr Design kDesign[] = {
     {"Frame1", 60, 60, 3135, 8280},          {"SSTab1", 75, 75, 2985, 8130},
     {"TreeView1", 180, 420, 2625, 6300},     {"TreeView5", 180, 420, 2625, 6300},
@@ -29,9 +31,11 @@ constexpr Design kDesign[] = {
     {"Command2", 7380, 7905, 960, 390},      {"Command3", 8340, 7905, 960, 390},
     {"Command4", 9300, 7905, 960, 390},      {"Command5", 10260, 7905, 960, 390},
     {"Command6", 11220, 7905, 960, 390},     {"Command7", 12180, 7905, 960, 390},
-    {"ProgressBar1", 3255, 7950, 2700, 315}, {"Label8", 6015, 7980, 1305, 285},
+    {"ProgressBar1", 3255, 7950, 1500, 315}, {"Label8", 4815, 7980, 2505, 285},
     {"TreeView3", 180, 420, 2625, 7530},     {"TreeView4", 90, 330, 2445, 7320},
-    {"wowCHadith", 2580, 330, 7215, 7320},
+    {"wowCHadith", 2580, 330, 7215, 7320},   {"Frame8", 3255, 60, 9885, 7740},
+    {"WOW2Ctl2", 90, 330, 6450, 7320},       {"Frame5", 6630, 240, 3165, 7410},
+    {"Combo2", 90, 300, 2985, 345},          {"WOW2Ctl1", 90, 720, 2985, 6600},
 };
 
 struct Row {

@@ -41,6 +41,8 @@ class QuranTab : public QObject {
   std::function<void(const std::string& key, const std::string& text)> OpenSingleVerse;
   // Called with a hadith entry of the history ("*book:number").
   std::function<void(const std::string& entry)> RecallHadith;
+  // Called after every verse shown in the verse view.
+  std::function<void()> VerseShown;
 
   // Start-up: the navigators, then the remembered session and its verse.
   void FillNavigators();

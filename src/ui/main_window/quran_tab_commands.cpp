@@ -36,6 +36,7 @@ void QuranTab::ShowVerseStep(const std::string& key) {
   // Every move names the verse's path; tree clicks and Go name their own after.
   ShowNavigationPath();
   ControlVerseButton();
+  if (VerseShown) VerseShown();
 }
 
 bool QuranTab::SelectInTrees(const std::string& key) {

@@ -1,0 +1,48 @@
+#include "wordindex/saved_word_list.h"
+
+#include "storage/cinifile.h"
+#include "storage/program_folder.h"
+#include "wordindex/verse_list.h"
+#include "wordindex/word_index_files.h"
+
+namespace qalamora {
+namespace {
+
+std::vector<std::string> SavedKeys(const ProgramFolder& folder, std::string_view section) {
+  cInifile list;
+  list.path = folder.Path(kMujamSaveFile);
+  list.Section = section;
+  std::vector<std::string> keys;
+  int count = 0;
+  list.EnumerateCurrentSection(keys, count);
+  keys.erase(keys.begin());  // element 0 is unused
+  return keys;
+}
+
+}  // namespace
+
+Notice SaveListMujam(const ProgramFolder& folder, std::string_view entry,
+                     std::string_view section) {
+  const std::vector<std::string> keys = SavedKeys(folder, section);
+  for (const std::string& key : keys)
+    if (folder.ReadIniValue(kMujamSaveFile, section, key) == entry) return kMujamAlreadySaved;
+  size_t number = keys.size() + 1;
+  while (folder.IniKeyExists(kMujamSaveFile, section, std::to_string(number))) ++number;
+  if (!folder.WriteIniValue(kMujamSaveFile, section, std::to_string(number), entry))
+    return kMujamSaveFailed;
+  return kMujamSaved;
+}
+
+std::vector<SavedWord> ReadSavedWords(const ProgramFolder& folder, std::string_view section) {
+  std::vector<SavedWord> words;
+  for (const std::string& key : SavedKeys(folder, section)) {
+    std::string argument = folder.ReadIniValue(kMujamSaveFile, section, key);
+    if (argument.empty()) continue;
+    const WordArgument parts = SplitWordArgument(argument);
+    std::string word = folder.ReadIniValue(kMujamWordFile, parts.group, parts.key);
+    words.push_back({key, std::move(argument), std::move(word)});
+  }
+  return words;
+}
+
+}  // namespace qalamora

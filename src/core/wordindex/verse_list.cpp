@@ -1,0 +1,83 @@
+#include "wordindex/verse_list.h"
+
+#include <vector>
+
+#include "quran/page_skeleton.h"
+#include "quran/quran_session.h"
+#include "show_temp_page.h"
+#include "storage/program_folder.h"
+#include "text/before_after.h"
+#include "wordindex/verse_snippet.h"
+#include "wordindex/word_index_files.h"
+#include "wordindex/word_index_page.h"
+
+namespace qalamora {
+namespace {
+
+// Every piece of the map value but the last: each reference ends with ",", so
+// the last piece is what follows the final comma.
+std::vector<std::string> MappedReferences(std::string_view value) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = value.find(',', start);
+    if (comma == std::string_view::npos) break;
+    // An empty piece (",," in a hand-edited map) names no verse.
+    if (comma > start) pieces.emplace_back(value.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return pieces;
+}
+
+// The verse in "qurc"; empty when the text lacks it, so the line keeps only
+// its surah and numbers rather than a cut of the read error's markup.
+std::string SnippetText(const ProgramFolder& folder, std::string_view reference) {
+  const std::string verse = GetBefore(reference, ":");
+  const std::string surah = GetAfter(reference, ":");
+  std::string text = folder.ReadFile(surah + "_" + verse, "qurc", surah);
+  if (text == kEntryReadError) text.clear();
+  return text;
+}
+
+}  // namespace
+
+WordArgument SplitWordArgument(std::string_view argument) {
+  const size_t at = argument.find('@');
+  if (at == std::string_view::npos) return {std::string(argument), ""};
+  const std::string_view rest = argument.substr(at + 1);
+  return {std::string(argument.substr(0, at)), std::string(rest.substr(0, rest.find('@')))};
+}
+
+std::string GetMujamSurahName(const ProgramFolder& folder, std::string_view surah) {
+  return folder.ReadIniValue(kMujamSurahFile, "surah", surah);
+}
+
+VerseList BuildVerseList(const ProgramFolder& folder, std::string_view wordArgument) {
+  const WordArgument argument = SplitWordArgument(wordArgument);
+  VerseList list;
+  list.word = folder.ReadIniValue(kMujamHeadingFile, argument.group, argument.key);
+  list.html = WordIndexPageHead() + "<h3>" + list.word + "</h3><hr><br>";
+  const std::vector<std::string> references =
+      MappedReferences(folder.ReadIniValue(kMujamMapFile, "pos", argument.key));
+  if (references.empty()) list.html += kWordExcludedText;
+  for (const std::string& reference : references) {
+    const std::string verse = GetBefore(reference, ":");
+    const std::string surah = GetAfter(reference, ":");
+    const std::string line = PoTongs(SnippetText(folder, reference), list.word) +
+                             " - <font color='green'>" + GetMujamSurahName(folder, surah) +
+                             " </font> (" + surah + ") : " + verse;
+    list.html += "<font size=4><a href=?" + reference + ">" + HighlightWord(line, list.word) +
+                 "</a></font><BR><br>";
+  }
+  list.html += kPageClosing;
+  return list;
+}
+
+void CreateVerseList(const ProgramFolder& folder, QuranSession& session,
+                     std::string_view wordArgument, HtmlView& view) {
+  VerseList list = BuildVerseList(folder, wordArgument);
+  session.currentWord = std::move(list.word);
+  ShowTempPage(folder, list.html, kVerseListPageFile, view);
+}
+
+}  // namespace qalamora
