@@ -118,6 +118,16 @@ const std::vector<LookupCase>& Cases() {
        {"B *root_1 = E-Book One"},
        {"SUCCEED: Master node 1 created", "ERROR: Reference no. 30000 was not found"},
        false},
+      {"hadith_book_with_blanks",
+       "*3: 01\f",
+       {"B *root_1 = E-Book One", "*1_3 < *root_1 = Hadith 3"},
+       {"SUCCEED: Master node 1 created"},
+       false},
+      {"hadith_book_not_a_number",
+       "*3:1x",
+       {},
+       {"ERROR: No such Sufran (1x)", "ERROR: Reference no. 3 was not found"},
+       false},
       {"hadith_without_colon", "*5", {}, {"ERROR: Not a Whole Number - *5"}, true},
       {"hadith_zero",
        "*0:1",
@@ -176,6 +186,7 @@ TEST(ExecuteLookup, KeysAreUniqueAndParentsComeFirst) {
 TEST(PerformLookup, BatchWordsVersesAndStopsAtEmptyElement) {
   HadithFolder lib;
   const LookupResult result = performLOOKUP(lib.folder, "  1-2:1;1-300:2;;1-3:2");
+  EXPECT_FALSE(result.reportNeeded);
   EXPECT_EQ(Render(result.nodes), (Lines{"B root_1 = 1 - al-Fatihah", "1_1 < root_1 = Verse 1",
                                          "1_2 < root_1 = Verse 2"}));
   EXPECT_TRUE(result.log.empty());

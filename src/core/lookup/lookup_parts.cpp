@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "quran/surah_table.h"
+#include "storage/ini_document.h"
 #include "text/numeric_text.h"
 #include "text/string_edit.h"
 
@@ -48,8 +49,13 @@ std::string ResolveLookupSurah(std::string_view part) {
 }
 
 std::string ResolveLookupBook(std::string_view part) {
-  const std::optional<int> whole = WholeValue(part);
+  // The book list's reader drops these blanks around a section name too.
+  const std::optional<int> whole = WholeValue(TrimIniBlanks(part));
   return whole ? std::to_string(*whole) : std::string(part);
+}
+
+bool IsBookNumber(std::string_view resolved) {
+  return !resolved.empty() && resolved.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 int LookupSurahVerseCount(std::string_view resolved) {

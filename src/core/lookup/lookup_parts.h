@@ -27,8 +27,12 @@ LookupNumber ReadLookupNumber(std::string_view text);
 // whole stay as typed and name no surah.
 std::string ResolveLookupSurah(std::string_view part);
 
-// The book part: a whole number as its plain decimal, anything else as typed.
+// The book part: a whole number (blanks around it allowed) as its plain
+// decimal, anything else as typed.
 std::string ResolveLookupBook(std::string_view part);
+// Whether a resolved book part can name a section of the book list; other
+// texts name no book, whatever the file holds.
+bool IsBookNumber(std::string_view resolved);
 
 // Verses of the surah part resolved above; 0 when it names no surah.
 int LookupSurahVerseCount(std::string_view resolved);

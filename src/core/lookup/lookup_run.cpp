@@ -73,7 +73,8 @@ void LookupTree::RunElement(std::string_view element) {
 }
 
 void LookupTree::Reject(std::string message) {
-  result_.reportNeeded = true;
+  // The batch runner never opens the report window.
+  if (mode_ == Mode::kLookupBox) result_.reportNeeded = true;
   Log(std::move(message));
 }
 
@@ -131,7 +132,8 @@ bool LookupTree::CreateLookupMaster(bool isHadith, std::string_view element) {
   }
   const std::string book = ResolveLookupBook(GetAfter(element, ":"));
   if (keys_.contains("*root_" + book)) return true;
-  const std::string title = folder_.ReadIniValue(kBookListFile, book, "kitab");
+  const std::string title =
+      IsBookNumber(book) ? folder_.ReadIniValue(kBookListFile, book, "kitab") : "";
   if (title.empty()) {
     Log("ERROR: No such Sufran (" + book + ")");
     return false;
