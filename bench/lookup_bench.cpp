@@ -146,11 +146,14 @@ int main(int argc, char** argv) {
       argc, argv,
       {Ratio{"lookup 1-286:2 / its nodes appended directly",
              "BM_LookupWholeBaqarah",
-             {"BM_NodesOfBaqarahDirectly"}},
+             {"BM_NodesOfBaqarahDirectly"},
+             10.0},
        Ratio{"Makiyyah filter (4,699 nodes) / surah tree (6,350 nodes)",
              "BM_MakkiyahFilter",
-             {"BM_SurahTree"}},
+             {"BM_SurahTree"},
+             10.0},
        Ratio{"extraction page, 300 verses, two translations / its verse reads",
              "BM_ExtractPage300VersesTwoTranslations",
-             {"BM_VerseReadsOfExtractPage"}}});
+             {"BM_VerseReadsOfExtractPage"},
+             15.0}});
 }
