@@ -7,6 +7,8 @@
 namespace qalamora {
 namespace {
 
+using namespace std::string_view_literals;
+
 cInifile Dictionary(const ProgramFolder& folder, std::string_view name = "") {
   cInifile ini;
   ini.path = folder.Path(kSavedLookupsFile);
@@ -29,7 +31,7 @@ bool Has(std::string_view text, std::string_view any) {
 
 // Characters that would end the key or start a section or comment line.
 bool IniCannotHold(std::string_view name) {
-  return Has(name, std::string_view("=[]\r\n\0", 7)) || name.front() == ';';
+  return Has(name, "=[]\r\n\0"sv) || name.front() == ';';
 }
 
 // Keys compare as the file's reader compares them, so "myquery" is "MyQuery".
@@ -70,7 +72,7 @@ SaveLookupOutcome SaveLookup(const ProgramFolder& folder, std::string_view curre
   if (NameTaken(folder, name)) return {SaveLookupStep::kNameTaken, LookupNameTakenNotice(name)};
   if (name.size() > kLongestLookupName) return {SaveLookupStep::kTooLong, kLookupNameTooLong};
   // A line break or NUL in the text would cut the value or start a new line.
-  if (currentLookup.empty() || Has(currentLookup, std::string_view("\r\n\0", 3)))
+  if (currentLookup.empty() || Has(currentLookup, "\r\n\0"sv))
     return {SaveLookupStep::kWriteFailed, kLookupSaveFailed};
   cInifile ini = Dictionary(folder, name);
   ini.Value(currentLookup);
