@@ -183,6 +183,20 @@ TEST(ExecuteLookup, KeysAreUniqueAndParentsComeFirst) {
   EXPECT_EQ(result.nodes.size(), 1 + 7 + 1 + 15 + 1 + 286u);
 }
 
+TEST(ExecuteLookup, LogEndsWithOneLineForWhatIsLeftOut) {
+  HadithFolder lib;
+  std::string query = "*1-32767:1;*1-32767:1;5:1";
+  for (int i = 0; i < 2000; ++i) query += ";*1-32767:" + std::to_string(100 + i);
+  const LookupResult result = ExecuteLookup(lib.folder, query);
+  ASSERT_EQ(result.log.size(), kLongestLookupLog);
+  EXPECT_EQ(result.log[1], "ERROR: Reference no. 16 was not found");
+  EXPECT_EQ(result.log[9998], "ERROR: Reference no. 10013 was not found");
+  EXPECT_EQ(result.log.back(), "ERROR: More than 9999 messages, the rest are not listed");
+  // The tree and the flag do not depend on the log's room.
+  EXPECT_EQ(result.nodes.size(), 1 + 15 + 1 + 1u);
+  EXPECT_FALSE(result.reportNeeded);
+}
+
 TEST(PerformLookup, BatchWordsVersesAndStopsAtEmptyElement) {
   HadithFolder lib;
   const LookupResult result = performLOOKUP(lib.folder, "  1-2:1;1-300:2;;1-3:2");

@@ -79,8 +79,14 @@ void LookupTree::Reject(std::string message) {
 }
 
 void LookupTree::Log(std::string line) {
-  if (mode_ == Mode::kLookupBox) result_.log.push_back(std::move(line));
+  if (mode_ != Mode::kLookupBox || LogFull()) return;
+  if (result_.log.size() + 1 == kLongestLookupLog)
+    line = "ERROR: More than " + std::to_string(kLongestLookupLog - 1) +
+           " messages, the rest are not listed";
+  result_.log.push_back(std::move(line));
 }
+
+bool LookupTree::LogFull() const { return result_.log.size() >= kLongestLookupLog; }
 
 bool LookupTree::CheckNumber(std::string_view text, std::string_view element) {
   switch (ReadLookupNumber(text).fault) {
@@ -209,10 +215,13 @@ void LookupTree::LookupRange(bool isHadith, std::string_view element) {
   // Read once: nothing writes the book list during a run.
   const int32_t comul = BookComul(folder_, book);
   for (int number = first; number <= last; ++number) {
-    if (number < 1 || comul < number)
+    if (number >= 1 && number <= comul) {
+      if (hasRoot) AddHadith(book, number);
+    } else if (number > comul && LogFull()) {
+      break;  // only more lines that cannot be listed would follow
+    } else {
       Log(NotFound(number));
-    else if (hasRoot)
-      AddHadith(book, number);
+    }
   }
 }
 

@@ -17,6 +17,11 @@ namespace qalamora {
 
 class ProgramFolder;
 
+// The log's longest length: the last line then says that more were left out,
+// so no pasted text can grow it without bound (one hadith range alone may
+// report 32,767 numbers).
+inline constexpr size_t kLongestLookupLog = 10000;
+
 struct LookupResult {
   // Tree order: every root comes before its children. Roots are bold. Keys:
   // "root_<surah>", "<surah>_<verse>", "*root_<book>", "*<book>_<printed number>".
@@ -54,6 +59,7 @@ class LookupTree {
   // Logs a check's message and sets the error flag.
   void Reject(std::string message);
   void Log(std::string line);
+  bool LogFull() const;
   bool CheckNumber(std::string_view text, std::string_view element);
   bool AddNode(TreeNodeData node);
   void AddVerse(const std::string& surah, int verse);
