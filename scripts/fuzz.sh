@@ -26,8 +26,7 @@ case $target in
     ;;
   lookup)
     cmake --build --preset fuzz --target lookup_fuzz
-    # Short texts: one hadith range already makes up to 32,767 log lines.
-    build/fuzz/fuzz-bin/lookup_fuzz -max_total_time="$seconds" -max_len=512 -timeout=30 \
+    build/fuzz/fuzz-bin/lookup_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=30 \
       -dict=fuzz/lookup.dict -print_final_stats=1 "$corpus" fuzz/corpus/lookup
     ;;
 esac
