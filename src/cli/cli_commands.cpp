@@ -1,5 +1,6 @@
 #include "cli_commands.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -7,6 +8,9 @@
 #include "hadith/hadith_session.h"
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
+#include "lookup/extract_page.h"
+#include "lookup/lookup_run.h"
+#include "lookup/surah_type_filter.h"
 #include "quran/surah_table.h"
 #include "records/reading_stats.h"
 #include "records/records_export.h"
@@ -37,6 +41,9 @@ constexpr const char* kUsage =
     "  page hadith KEY\n"
     "  page words GROUP\n"
     "  page verses WORDARG\n"
+    "  page extract TEXT [--texts ID,...]\n"
+    "  lookup TEXT\n"
+    "  lookup --filter 1|2\n"
     "  stats\n"
     "  records export FILE\n"
     "  records import FILE\n"
@@ -97,6 +104,73 @@ int PrintPage(const Context& c, std::string html) {
   std::erase(html, '\\');
   c.out << html;
   return 0;
+}
+
+// Tree order: each root followed by its children, as the result tree shows them.
+void PrintTree(const Context& c, const std::vector<TreeNodeData>& nodes) {
+  std::map<std::string, std::vector<const TreeNodeData*>> children;
+  for (const TreeNodeData& node : nodes)
+    if (!node.parent.empty()) children[node.parent].push_back(&node);
+  for (const TreeNodeData& root : nodes) {
+    if (!root.parent.empty()) continue;
+    c.out << root.key << "\t" << root.text << "\n";
+    for (const TreeNodeData* child : children[root.key])
+      c.out << "  " << child->key << "\t" << child->text << "\n";
+  }
+}
+
+int PrintLookup(const Context& c, const LookupResult& result) {
+  PrintTree(c, result.nodes);
+  for (const std::string& line : result.log) c.out << "log\t" << line << "\n";
+  c.out << "report\t" << (result.reportNeeded ? "yes" : "no") << "\n";
+  return 0;
+}
+
+std::vector<std::string> SplitIds(const std::string& ids) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t at = ids.find(','); at != std::string::npos; at = ids.find(',', start)) {
+    out.push_back(ids.substr(start, at - start));
+    start = at + 1;
+  }
+  out.push_back(ids.substr(start));
+  return out;
+}
+
+// The page the extract window shows when every item of the lookup's tree is
+// ticked. Without --texts the picker's first text is taken.
+int PrintExtractPage(const Context& c, const Args& a) {
+  if (a.size() == 2 || (a.size() == 3 && a[1] != "--texts")) {
+    c.err << "qalamora-cli: expected --texts ID,...\n" << kUsage;
+    return 1;
+  }
+  const std::string list = ExtractList(c.folder, ExecuteLookup(c.folder, a[0]).nodes);
+  if (list.empty()) {
+    c.err << "qalamora-cli: " << kExtractNull.text << "\n";
+    return 1;
+  }
+  std::vector<std::string> offered;
+  for (const ExtractTranslation& t : ExtractTranslations(c.folder)) offered.push_back(t.section);
+  std::vector<std::string> texts;
+  if (a.size() == 3) {
+    texts = SplitIds(a[2]);
+    for (const std::string& text : texts)
+      if (std::find(offered.begin(), offered.end(), text) == offered.end()) {
+        c.err << "qalamora-cli: " << text << " is not an offered translation\n";
+        return 1;
+      }
+  } else if (ExtractNeedsTranslation(list)) {
+    if (offered.empty()) {
+      c.err << "qalamora-cli: no translation is offered for the verses\n";
+      return 1;
+    }
+    texts.push_back(offered.front());
+  }
+  ExtractPart page = BuildExtractPage(c.folder, list, texts);
+  std::erase(page.html, '\\');  // as the page file holds it
+  c.out << page.html;
+  for (const Notice& notice : page.notices) c.err << "qalamora-cli: " << notice.text << "\n";
+  return page.notices.empty() ? 0 : 1;
 }
 
 void PrintRows(const Context& c, const std::vector<StatsRow>& rows) {
@@ -204,6 +278,21 @@ const std::map<std::string, Command>& Commands() {
        {1, 1,
         [](const Context& c, const Args& a) {
           return PrintPage(c, BuildVerseList(c.folder, a[0]).html);
+        }}},
+      {"page extract", {1, 3, PrintExtractPage}},
+      {"lookup",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          return PrintLookup(c, ExecuteLookup(c.folder, a[0]));
+        }}},
+      {"lookup --filter",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          if (a[0] != "1" && a[0] != "2") {
+            c.err << "qalamora-cli: the filter is 1 (Makiyyah) or 2 (Madaniyyah)\n";
+            return 1;
+          }
+          return PrintLookup(c, CreateLookupMadMak(c.folder, a[0]).result);
         }}},
       {"stats",
        {0, 0,

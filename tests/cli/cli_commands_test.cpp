@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "core/hadith_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -186,6 +187,99 @@ TEST(Cli, WordIndexPages) {
   EXPECT_NE(verses.out.find("<h3>qa</h3><hr><br><font size=4><a href=?1:2>alpha "),
             std::string::npos);
   EXPECT_EQ(Cli(dir, {"page", "words"}).status, 1);
+}
+
+}  // namespace
+}  // namespace qalamora
+
+namespace qalamora {
+namespace {
+
+TEST(Cli, LookupPrintsTreeInTreeOrderThenLogAndReport) {
+  TempFolder dir;
+  test::WriteHadithFixture(dir);
+  const Result r = Cli(dir, {"lookup", "1:2;1:1;2:2;*14-16:1;300:2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "root_2\t2 - al-Baqarah\n"
+            "  2_1\tAyat 1\n"
+            "  2_2\tAyat 2\n"
+            "root_1\t1 - al-Fatihah\n"
+            "  1_1\tAyat 1\n"
+            "*root_1\tE-Book One\n"
+            "  *1_14\tHadith 14\n"
+            "  *1_15\tHadith 15\n"
+            "log\tSUCCEED: Master node 1 created\n"
+            "log\tERROR: Reference no. 16 was not found\n"
+            "log\tERROR: No Such Ayat - 300:2\n"
+            "report\tyes\n");
+  EXPECT_EQ(Cli(dir, {"lookup", "*30000:1"}).out,
+            "*root_1\tE-Book One\n"
+            "log\tSUCCEED: Master node 1 created\n"
+            "log\tERROR: Reference no. 30000 was not found\n"
+            "report\tno\n");
+}
+
+TEST(Cli, LookupFilter) {
+  TempFolder dir;
+  const Result makkiyah = Cli(dir, {"lookup", "--filter", "1"});
+  EXPECT_EQ(makkiyah.status, 0);
+  EXPECT_TRUE(makkiyah.out.starts_with("root_1\t1 - al-Fatihah\n  1_1\tVerse 1\n  1_2\tVerse 2\n"));
+  EXPECT_TRUE(makkiyah.out.ends_with("  114_6\tVerse 6\nreport\tno\n"));
+  EXPECT_EQ(makkiyah.out.find("root_2\t"), std::string::npos);
+  const Result madaniyyah = Cli(dir, {"lookup", "--filter", "2"});
+  EXPECT_TRUE(madaniyyah.out.starts_with("root_2\t2 - al-Baqarah\n"));
+  EXPECT_EQ(madaniyyah.out.find("root_1\t"), std::string::npos);
+  const Result wrong = Cli(dir, {"lookup", "--filter", "3"});
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.out, "");
+}
+
+TEST(Cli, ExtractPage) {
+  TempFolder dir;
+  test::WriteHadithFixture(dir);
+  dir.writeIni("/data/textopt.ini", {{"qur_a", {{"avail", "1"}, {"lang", "ar"}, {"dir", "rtl"}}},
+                                     {"wardan", {{"avail", "1"}, {"lang", "en"}, {"dir", "ltr"}}},
+                                     {"other", {{"avail", "1"}, {"lang", "en"}, {"dir", "ltr"}}}});
+  dir.writeIni("/data/texture.ini", {{"config", {{"extwquran", "0"}}},
+                                     {"settings",
+                                      {{"arabfontsize", "6"},
+                                       {"arabfontcolor", "black"},
+                                       {"ajamfonttype", "Arial"},
+                                       {"ajamfontsize", "3"},
+                                       {"ajamfontcolor", "blue"}}}});
+  dir.writeIni("/data/translation/wardan.ini", {{"1", {{"1_1", "Praise\\"}}}});
+  dir.writeIni("/data/translation/other.ini", {{"1", {{"1_1", "Other"}}}});
+  const std::string head =
+      "<HTML><META content='text/html; charset=windows-1256' http-equiv=Content-Type><META "
+      "HTTP-EQUIV='Pragma' CONTENT='no-cache'><META HTTP-EQUIV='Expires' "
+      "CONTENT='-1'><head><title>Extract Page</title></head><BODY BGCOLOR=white>";
+  const std::string verse =
+      "<P dir=ltr><B><font face ='traditional arabic' size=2>Ayat 1 Surah al-Fatihah</font></b></p>"
+      "<p dir=rtl style='font-family:traditional arabic;font-size:6;color:blue'></p>";
+  const auto text = [](const std::string& t) {
+    return "<span dir=ltr style='font-family:Arial;font-size:3;color:blue'><p dir=ltr "
+           "style='font-family:Arial;font-size:3;color:blue'>" +
+           t + "</p></span>";
+  };
+  const Result first = Cli(dir, {"page", "extract", "1:1;*13:1"});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, head + verse + text("Praise") +
+                           "<hr size=1><p style='font-family:traditional arabic;font-size:22' "
+                           "dir='rtl'><b><font color=maroon>ARAB</font></b> / <b><font "
+                           "color=navy>Kitab of Tests</font></b><BR><font color=purple>First "
+                           "Bab</font><BR><BR>13 - plain</p></body></html>");
+  EXPECT_EQ(Cli(dir, {"page", "extract", "1:1", "--texts", "other,wardan"}).out,
+            head + verse + text("Other") + text("Praise") + "</body></html>");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"page", "extract", "18"},
+                                               {"page", "extract", "1:1", "--texts", "qur_a"},
+                                               {"page", "extract", "1:1", "--text", "wardan"},
+                                               {"page", "extract", "1:1", "--texts"}}) {
+    const Result refused = Cli(dir, args);
+    EXPECT_EQ(refused.status, 1) << args.back();
+    EXPECT_EQ(refused.out, "") << args.back();
+    EXPECT_FALSE(refused.err.empty()) << args.back();
+  }
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ std::string Body(std::string_view background, std::string_view header, std::stri
 }
 
 // A heading's text for the header: the chain marker dropped.
-std::string HeadingText(const ProgramFolder& folder, const std::string& key, HadithPage& page) {
+std::string HeadingText(const ProgramFolder& folder, const std::string& key,
+                        std::vector<Notice>& notices) {
   HadithText heading = GetHadithText(folder, key);
-  if (heading.error) page.notices.push_back(*heading.error);
+  if (heading.error) notices.push_back(*heading.error);
   return Replaced(heading.text, "#SANAD#", "");
 }
 
@@ -88,8 +89,9 @@ HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& ses
   const std::string text = EntryText(folder, hadithKey, page);
   std::string bab;
   if (!session.babHeadingShown)
-    bab = HeadingText(folder, book + "_" + session.currentBabEntry, page);
-  const std::string kitab = HeadingText(folder, book + "_" + session.currentKitabEntry, page);
+    bab = HeadingText(folder, book + "_" + session.currentBabEntry, page.notices);
+  const std::string kitab =
+      HeadingText(folder, book + "_" + session.currentKitabEntry, page.notices);
   const std::string header = Header(folder, book, kitab, bab);
   const std::string title = TranslateKeyHadith(folder, hadithKey);
   const std::string size = GetConfigH(folder, "textset", "textsize");
@@ -109,6 +111,17 @@ ShownHadith CreateHadithPage(const ProgramFolder& folder, HadithSession& session
   return shown;
 }
 
+HadithHeadings EntryHeadings(const ProgramFolder& folder, std::string_view hadithKey,
+                             std::vector<Notice>& notices) {
+  const std::string book = SplitHadithKey(hadithKey).book;
+  const std::string babKey = book + "_" + GetHadithValue(folder, hadithKey, "bab");
+  HadithHeadings headings;
+  headings.bab = HeadingText(folder, babKey, notices);
+  const std::string kitabKey = book + "_" + GetHadithValue(folder, babKey, "kitab");
+  headings.kitab = HeadingText(folder, kitabKey, notices);
+  return headings;
+}
+
 HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey) {
   HadithPage page;
   if (hadithKey.empty()) {
@@ -118,11 +131,8 @@ HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view
   const std::string book = SplitHadithKey(hadithKey).book;
   const std::string background = GetConfigH(folder, "textset", "bg");
   const std::string text = EntryText(folder, hadithKey, page);
-  const std::string babKey = book + "_" + GetHadithValue(folder, hadithKey, "bab");
-  const std::string bab = HeadingText(folder, babKey, page);
-  const std::string kitabKey = book + "_" + GetHadithValue(folder, babKey, "kitab");
-  const std::string kitab = HeadingText(folder, kitabKey, page);
-  const std::string header = Header(folder, book, kitab, bab);
+  const HadithHeadings headings = EntryHeadings(folder, hadithKey, page.notices);
+  const std::string header = Header(folder, book, headings.kitab, headings.bab);
   const std::string size = GetConfigH(folder, "textset", "textsize");
   const std::string title = TranslateKeyHadith(folder, hadithKey);
   page.html = std::string(kHead) + Style(size) + Title(title) + Body(background, header, text);

@@ -52,6 +52,14 @@ struct ShownHadith {
 ShownHadith CreateHadithPage(const ProgramFolder& folder, HadithSession& session,
                              std::string_view hadithKey, HtmlView& view);
 
+// The kitab and bab headings an entry names (its `bab` entry, and that entry's
+// `kitab`), each without its chain marker. Text errors go to `notices`.
+struct HadithHeadings {
+  std::string kitab, bab;
+};
+HadithHeadings EntryHeadings(const ProgramFolder& folder, std::string_view hadithKey,
+                             std::vector<Notice>& notices);
+
 // The search viewer's page: kitab and bab are those the entry names. An empty
 // key gives no page and kZeroHadithId.
 HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey);

@@ -1,0 +1,195 @@
+#include "lookup/extract_page.h"
+
+#include <algorithm>
+
+#include "hadith/hadith_page.h"
+#include "hadith/hadith_store.h"
+#include "quran/surah_table.h"
+#include "quran/text_catalogue.h"
+#include "quran/verse_text.h"
+#include "show_temp_page.h"
+#include "storage/ini_document.h"
+#include "storage/program_folder.h"
+#include "storage/settings_table.h"
+#include "text/before_after.h"
+#include "text/string_edit.h"
+
+namespace qalamora {
+namespace {
+
+constexpr std::string_view kPageHead =
+    "<HTML><META content='text/html; charset=windows-1256' http-equiv=Content-Type><META "
+    "HTTP-EQUIV='Pragma' CONTENT='no-cache'><META HTTP-EQUIV='Expires' "
+    "CONTENT='-1'><head><title>Extract Page</title></head><BODY BGCOLOR=white>";
+
+std::vector<std::string_view> Items(std::string_view list) {
+  std::vector<std::string_view> items;
+  size_t start = 0;
+  for (size_t at = list.find(';'); at != std::string_view::npos; at = list.find(';', start)) {
+    items.push_back(list.substr(start, at - start));
+    start = at + 1;
+  }
+  items.push_back(list.substr(start));
+  return items;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+std::string ConfigFlag(const ProgramFolder& folder, std::string_view key) {
+  return folder.ReadIniValue(kSettingsFile, "config", key);
+}
+
+struct TranslationStyle {
+  std::string dir, colour, size, face;
+};
+
+TranslationStyle StyleOf(const ProgramFolder& folder, std::string_view translation) {
+  TranslationStyle style;
+  style.dir = CatalogueValue(folder, translation, "dir");
+  if (CatalogueValue(folder, translation, "lang") == "ar") {
+    style.colour = PageSetting(folder, "arabfontcolor");
+    style.size = PageSetting(folder, "arabfontsize");
+    style.face = "Traditional Arabic";
+  } else {
+    style.colour = PageSetting(folder, "ajamfontcolor");
+    style.size = PageSetting(folder, "ajamfontsize");
+    style.face = PageSetting(folder, "ajamfonttype");
+  }
+  return style;
+}
+
+std::string ArabicPart(const ProgramFolder& folder, std::string_view key) {
+  if (ConfigFlag(folder, "extwquran") != "1") return "";
+  if (ConfigFlag(folder, "extractpng") == "1")
+    return "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") + "/pngs/" +
+           std::string(key) + ".png'></p>";
+  return GetQuranText(folder, GetAfter(key, "_") + ":" + GetBefore(key, "_"));
+}
+
+std::string TranslationPart(const ProgramFolder& folder, std::string_view key,
+                            std::string_view translation) {
+  const TranslationStyle s = StyleOf(folder, translation);
+  std::string text = ReadTextEntry(folder, translation, key);
+  if (s.dir == "rtl") {
+    ReplaceAll(text, "</syair> ", "</syair><p dir=" + s.dir + ">");
+    ReplaceAll(text, "</p>", "</p><p dir=" + s.dir + ">");
+  }
+  const std::string style =
+      " style='font-family:" + s.face + ";font-size:" + s.size + ";color:" + s.colour + "'>";
+  return "<span dir=" + s.dir + style + "<p dir=" + s.dir + style + text + "</p></span>";
+}
+
+}  // namespace
+
+std::string ExtractList(const ProgramFolder& folder, const std::vector<TreeNodeData>& nodes) {
+  std::string list;
+  for (const TreeNodeData& node : nodes) {
+    const std::string& key = node.key;
+    if (StartsWith(key, "root") || StartsWith(key, "*root")) continue;
+    if (key.front() == '*') {
+      const std::string book = GetBefore(key.substr(1), "_");
+      const std::string number = GetAfter(key, "_");
+      list += "*" + book + "_" + folder.ReadIniValue(PagingFilePath(book), "page", number) + ";";
+    } else {
+      list += key + ";";
+    }
+  }
+  if (!list.empty()) list.pop_back();
+  return list;
+}
+
+std::vector<TreeNodeData> ExtractSelectionNodes(const ProgramFolder& folder,
+                                                std::string_view list) {
+  std::vector<TreeNodeData> nodes;
+  if (list.empty()) return nodes;
+  for (std::string_view item : Items(list)) {
+    TreeNodeData node;
+    node.key = item;
+    node.text = StartsWith(item, "*") ? TranslateKeyHadith(folder, item.substr(1))
+                                      : TranslateKey(item, 1, "Ayat", "Surah");
+    nodes.push_back(std::move(node));
+  }
+  return nodes;
+}
+
+bool ExtractNeedsTranslation(std::string_view list) {
+  if (list.empty()) return false;
+  const std::vector<std::string_view> items = Items(list);
+  return std::any_of(items.begin(), items.end(),
+                     [](std::string_view item) { return !StartsWith(item, "*"); });
+}
+
+std::vector<ExtractTranslation> ExtractTranslations(const ProgramFolder& folder) {
+  std::vector<ExtractTranslation> choices;
+  for (const std::string& text : OfferedTexts(folder)) {
+    // The Arabic sources are already in every verse block.
+    if (FoldIniName(text) == "qur_a" || FoldIniName(text) == kPictureText) continue;
+    choices.push_back({text, ChoiceName(folder, text)});
+  }
+  return choices;
+}
+
+std::string ExtractGetQuran(const ProgramFolder& folder, std::string_view key,
+                            const std::vector<std::string>& translations) {
+  const std::string colour =
+      StyleOf(folder, translations.empty() ? std::string_view() : translations.front()).colour;
+  std::string block = "<P dir=ltr><B><font face ='traditional arabic' size=2>" +
+                      TranslateKey(key, 1, "Ayat", "Surah") +
+                      "</font></b></p><p dir=rtl style='font-family:traditional arabic;font-size:" +
+                      PageSetting(folder, "arabfontsize") + ";color:" + colour + "'>" +
+                      ArabicPart(folder, key) + "</p>";
+  for (const std::string& translation : translations)
+    block += TranslationPart(folder, key, translation);
+  return block;
+}
+
+ExtractPart ExtractGetHadith(const ProgramFolder& folder, std::string_view item) {
+  ExtractPart part;
+  if (item.empty()) {
+    part.notices.push_back(kZeroHadithId);
+    return part;
+  }
+  HadithText text = GetHadithText(folder, item);
+  if (text.error) part.notices.push_back(*text.error);
+  const HadithHeadings headings = EntryHeadings(folder, item, part.notices);
+  const std::string book = SplitHadithKey(item).book;
+  part.html = "<p style='font-family:traditional arabic;font-size:22' dir='rtl'><b><font color=" +
+              GetConfigH(folder, "textset", "sunan") + ">" + GetConfigH(folder, book, "arab") +
+              "</font></b> / <b><font color=" + GetConfigH(folder, "textset", "kitab") + ">" +
+              headings.kitab +
+              "</font></b><BR><font color=" + GetConfigH(folder, "textset", "bab") + ">" +
+              headings.bab + "</font><BR><BR>" + ColourHadithMarkers(folder, text.text) + "</p>";
+  return part;
+}
+
+ExtractPart BuildExtractPage(const ProgramFolder& folder, std::string_view list,
+                             const std::vector<std::string>& translations) {
+  ExtractPart page;
+  page.html = kPageHead;
+  bool first = true;
+  for (std::string_view item : Items(list)) {
+    if (!first) page.html += "<hr size=1>";
+    first = false;
+    if (StartsWith(item, "*")) {
+      ExtractPart block = ExtractGetHadith(folder, item.substr(1));
+      page.html += block.html;
+      for (Notice& notice : block.notices) page.notices.push_back(std::move(notice));
+    } else {
+      page.html += ExtractGetQuran(folder, item, translations);
+    }
+  }
+  page.html += "</body></html>";
+  return page;
+}
+
+std::vector<Notice> CreateExtractPage(const ProgramFolder& folder, std::string_view list,
+                                      const std::vector<std::string>& translations,
+                                      HtmlView& view) {
+  ExtractPart page = BuildExtractPage(folder, list, translations);
+  ShowTempPage(folder, page.html, kExtractPageFile, view);
+  return std::move(page.notices);
+}
+
+}  // namespace qalamora

@@ -1,0 +1,240 @@
+#include "lookup/lookup_run.h"
+
+#include <algorithm>
+
+#include "hadith/hadith_store.h"
+#include "lookup/lookup_parts.h"
+#include "quran/surah_table.h"
+#include "storage/program_folder.h"
+#include "text/before_after.h"
+#include "text/string_edit.h"
+
+namespace qalamora {
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::string_view::npos;
+       at = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
+bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+std::string WithoutStars(std::string_view text) {
+  std::string out(text);
+  std::erase(out, '*');
+  return out;
+}
+
+}  // namespace
+
+LookupTree::LookupTree(const ProgramFolder& folder, Mode mode) : folder_(folder), mode_(mode) {}
+
+void LookupTree::Run(std::string_view query) {
+  std::string text(query);
+  if (mode_ == Mode::kBatch) {
+    text = Trim(text);
+    ReplaceAll(text, "  ", " ");
+  }
+  for (std::string_view element : Split(text, ';')) {
+    if (Trim(element).empty()) {
+      if (mode_ == Mode::kBatch) return;
+      continue;
+    }
+    RunElement(element);
+  }
+}
+
+void LookupTree::RunElement(std::string_view element) {
+  const bool isHadith = element.front() == '*';
+  const bool list = Has(element, ',');
+  if (Has(element, '-') && !list) return LookupRange(isHadith, element);
+  if (list) {
+    const std::string verses = GetBefore(element, ":");
+    const std::string part = GetAfter(element, ":");
+    if (verses.empty()) return;  // no ":", no items
+    for (std::string_view item : Split(verses, ',')) {
+      const std::string sub = std::string(item) + ":" + part;
+      if (Has(item, '-'))
+        LookupRange(isHadith, sub);
+      else
+        LookupSingle(isHadith, sub);
+    }
+    return;
+  }
+  if (Has(element, '@')) return;  // reserved
+  LookupSingle(isHadith, element);
+}
+
+void LookupTree::Reject(std::string message) {
+  // The batch runner never opens the report window.
+  if (mode_ == Mode::kLookupBox) result_.reportNeeded = true;
+  Log(std::move(message));
+}
+
+void LookupTree::Log(std::string line) {
+  if (mode_ != Mode::kLookupBox || LogFull()) return;
+  if (result_.log.size() + 1 == kLongestLookupLog)
+    line = "ERROR: More than " + std::to_string(kLongestLookupLog - 1) +
+           " messages, the rest are not listed";
+  result_.log.push_back(std::move(line));
+}
+
+bool LookupTree::LogFull() const { return result_.log.size() >= kLongestLookupLog; }
+
+bool LookupTree::CheckNumber(std::string_view text, std::string_view element) {
+  switch (ReadLookupNumber(text).fault) {
+    case LookupNumberFault::kNone:
+      return true;
+    case LookupNumberFault::kNotWhole:
+      Reject("ERROR: Not a Whole Number - " + std::string(element));
+      return false;
+    case LookupNumberFault::kTooLarge:
+      Reject("ERROR: Number Above 32767 - " + std::string(element));
+      return false;
+  }
+  return false;
+}
+
+bool LookupTree::AddNode(TreeNodeData node) {
+  if (!keys_.insert(node.key).second) return false;
+  result_.nodes.push_back(std::move(node));
+  return true;
+}
+
+void LookupTree::AddVerse(const std::string& surah, int verse) {
+  const std::string number = std::to_string(verse);
+  TreeNodeData node;
+  node.key = surah + "_" + number;
+  node.text = (mode_ == Mode::kBatch ? "Verse " : "Ayat ") + number;
+  node.parent = "root_" + surah;
+  AddNode(std::move(node));
+}
+
+void LookupTree::AddHadith(const std::string& book, int number) {
+  const std::string text = std::to_string(number);
+  TreeNodeData node;
+  node.key = "*" + book + "_" + text;
+  node.text = "Hadith " + text;
+  node.parent = "*root_" + book;
+  AddNode(std::move(node));
+}
+
+bool LookupTree::CreateLookupMaster(bool isHadith, std::string_view element) {
+  TreeNodeData root;
+  root.bold = true;
+  if (!isHadith) {
+    const std::string surah = ResolveLookupSurah(GetAfter(element, ":"));
+    if (keys_.contains("root_" + surah)) return true;
+    root.key = "root_" + surah;
+    root.text = surah + " - " + SurahName(ParseNumber(surah));
+    return AddNode(std::move(root));
+  }
+  const std::string book = ResolveLookupBook(GetAfter(element, ":"));
+  if (keys_.contains("*root_" + book)) return true;
+  const std::string title =
+      IsBookNumber(book) ? folder_.ReadIniValue(kBookListFile, book, "kitab") : "";
+  if (title.empty()) {
+    Log("ERROR: No such Sufran (" + book + ")");
+    return false;
+  }
+  root.key = "*root_" + book;
+  root.text = "E-" + title;
+  AddNode(std::move(root));
+  Log("SUCCEED: Master node " + book + " created");
+  return true;
+}
+
+namespace {
+
+// The highest printed number of a book; none without a whole `comul`.
+int32_t BookComul(const ProgramFolder& folder, const std::string& book) {
+  return HadithNumber(folder.ReadIniValue(kBookListFile, book, "comul")).value_or(0);
+}
+
+std::string NotFound(int number) {
+  return "ERROR: Reference no. " + std::to_string(number) + " was not found";
+}
+
+}  // namespace
+
+void LookupTree::LookupSingle(bool isHadith, std::string_view element) {
+  const std::string verse = WithoutStars(GetBefore(element, ":"));
+  if (!isHadith) {
+    const std::string surah = ResolveLookupSurah(GetAfter(element, ":"));
+    if (Trim(verse).empty()) return Reject("ERROR: Invalid Verse No - " + std::string(element));
+    const int count = LookupSurahVerseCount(surah);
+    if (count == 0) return Reject("ERROR: Invalid Surah No - " + std::string(element));
+    if (!CheckNumber(verse, element)) return;
+    const int number = ReadLookupNumber(verse).value;
+    // Verse 0 names no verse either.
+    if (number > count || number < 1)
+      return Reject("ERROR: No Such Ayat - " + std::string(element));
+    CreateLookupMaster(false, element);
+    return AddVerse(surah, number);
+  }
+  if (!CheckNumber(verse, element)) return;
+  const int number = ReadLookupNumber(verse).value;
+  const bool hasRoot = CreateLookupMaster(true, element);
+  const std::string book = ResolveLookupBook(GetAfter(element, ":"));
+  if (number < 1 || BookComul(folder_, book) < number) return Log(NotFound(number));
+  if (hasRoot) AddHadith(book, number);
+}
+
+void LookupTree::LookupRange(bool isHadith, std::string_view element) {
+  const std::string range = GetBefore(element, ":");
+  std::string firstText = GetBefore(range, "-");
+  if (isHadith) firstText = WithoutStars(firstText);
+  const std::string lastText = GetAfter(range, "-");
+  int count = 0;
+  std::string surah;
+  if (!isHadith) {
+    surah = ResolveLookupSurah(GetAfter(element, ":"));
+    count = LookupSurahVerseCount(surah);
+    if (count == 0) return Reject("ERROR: Invalid Surah - " + surah);
+  }
+  if (!CheckNumber(firstText, element) || !CheckNumber(lastText, element)) return;
+  const int first = ReadLookupNumber(firstText).value;
+  const int last = ReadLookupNumber(lastText).value;
+  if (!isHadith && last > count)
+    return Reject("ERROR: Larger than total verse. - " + std::string(element));
+  if (first > last) return Reject("ERROR: Last is bigger than first, " + range);
+  if (!isHadith && first < 1) return Reject("ERROR: No Such Ayat - " + std::string(element));
+  const bool hasRoot = CreateLookupMaster(isHadith, element);
+  if (!isHadith) {
+    for (int verse = first; verse <= last; ++verse) AddVerse(surah, verse);
+    return;
+  }
+  const std::string book = ResolveLookupBook(GetAfter(element, ":"));
+  // Read once: nothing writes the book list during a run.
+  const int32_t comul = BookComul(folder_, book);
+  for (int number = first; number <= last; ++number) {
+    if (number >= 1 && number <= comul) {
+      if (hasRoot) AddHadith(book, number);
+    } else if (number > comul && LogFull()) {
+      break;  // only more lines that cannot be listed would follow
+    } else {
+      Log(NotFound(number));
+    }
+  }
+}
+
+LookupResult ExecuteLookup(const ProgramFolder& folder, std::string_view query) {
+  LookupTree tree(folder, LookupTree::Mode::kLookupBox);
+  tree.Run(query);
+  return tree.Take();
+}
+
+LookupResult performLOOKUP(const ProgramFolder& folder, std::string_view query) {
+  LookupTree tree(folder, LookupTree::Mode::kBatch);
+  tree.Run(query);
+  return tree.Take();
+}
+
+}  // namespace qalamora

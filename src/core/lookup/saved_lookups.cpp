@@ -1,0 +1,89 @@
+#include "lookup/saved_lookups.h"
+
+#include "storage/cinifile.h"
+#include "storage/ini_document.h"
+#include "storage/program_folder.h"
+
+namespace qalamora {
+namespace {
+
+using namespace std::string_view_literals;
+
+cInifile Dictionary(const ProgramFolder& folder, std::string_view name = "") {
+  cInifile ini;
+  ini.path = folder.Path(kSavedLookupsFile);
+  ini.Section = kSavedLookupsSection;
+  ini.Key = name;
+  return ini;
+}
+
+std::vector<std::string> Names(const ProgramFolder& folder) {
+  std::vector<std::string> names;
+  int count = 0;
+  Dictionary(folder).EnumerateCurrentSection(names, count);
+  if (!names.empty()) names.erase(names.begin());  // the lists start at 1
+  return names;
+}
+
+bool Has(std::string_view text, std::string_view any) {
+  return text.find_first_of(any) != std::string_view::npos;
+}
+
+// Characters that would end the key or start a section or comment line.
+bool IniCannotHold(std::string_view name) {
+  return Has(name, "=[]\r\n\0"sv) || name.front() == ';';
+}
+
+// Keys compare as the file's reader compares them, so "myquery" is "MyQuery".
+bool NameTaken(const ProgramFolder& folder, std::string_view name) {
+  const std::string wanted = FoldIniName(name);
+  for (const std::string& existing : Names(folder))
+    if (FoldIniName(TrimIniBlanks(existing)) == wanted) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<SavedLookup> SavedLookups(const ProgramFolder& folder) {
+  std::vector<SavedLookup> saved;
+  for (std::string& name : Names(folder)) {
+    std::string text = Dictionary(folder, name).Value();
+    saved.push_back({std::move(name), std::move(text)});
+  }
+  return saved;
+}
+
+std::optional<Notice> CheckLookupToSave(std::string_view currentLookup) {
+  if (currentLookup.empty() || currentLookup == "0") return kNoLookupToSave;
+  return std::nullopt;
+}
+
+Notice LookupNameTakenNotice(std::string_view name) {
+  return {"Sorry, lookup query with name '" + std::string(name) + "' already exist.", "Error",
+          NoticeIcon::Information};
+}
+
+SaveLookupOutcome SaveLookup(const ProgramFolder& folder, std::string_view currentLookup,
+                             std::string_view answer) {
+  const std::string_view name = TrimIniBlanks(answer);
+  if (name.empty()) return {SaveLookupStep::kCancelled, std::nullopt};
+  if (Has(name, "/,@")) return {SaveLookupStep::kInvalidName, kInvalidLookupName};
+  if (IniCannotHold(name)) return {SaveLookupStep::kInvalidName, kUnstorableLookupName};
+  if (NameTaken(folder, name)) return {SaveLookupStep::kNameTaken, LookupNameTakenNotice(name)};
+  if (name.size() > kLongestLookupName) return {SaveLookupStep::kTooLong, kLookupNameTooLong};
+  // A line break or NUL in the text would cut the value or start a new line.
+  if (currentLookup.empty() || Has(currentLookup, "\r\n\0"sv))
+    return {SaveLookupStep::kWriteFailed, kLookupSaveFailed};
+  cInifile ini = Dictionary(folder, name);
+  ini.Value(currentLookup);
+  if (!ini.Success()) return {SaveLookupStep::kWriteFailed, kLookupSaveFailed};
+  return {SaveLookupStep::kSaved, kLookupSaved};
+}
+
+bool DeleteSavedLookup(const ProgramFolder& folder, std::string_view name) {
+  cInifile ini = Dictionary(folder, name);
+  ini.DeleteKey();
+  return ini.Success();
+}
+
+}  // namespace qalamora
