@@ -1,27 +1,10 @@
 #include "quran/vowelled_highlight.h"
 
 #include "quran/page_skeleton.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
 namespace {
-
-// Fathatan, dammatan, kasratan, fatha, damma, kasra, shadda and sukun: the
-// marks the searches ignore too.
-bool IsVowelMark(char byte) {
-  switch (static_cast<unsigned char>(byte)) {
-    case 0xF0:
-    case 0xF1:
-    case 0xF2:
-    case 0xF3:
-    case 0xF5:
-    case 0xF6:
-    case 0xF8:
-    case 0xFA:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The end of the occurrence of `word` starting at `start`, with its trailing
 // marks; npos when none starts there.
@@ -32,13 +15,13 @@ size_t MatchEnd(std::string_view text, size_t start, std::string_view word) {
     if (text[t] == word[w]) {
       ++t;
       ++w;
-    } else if (t > start && IsVowelMark(text[t])) {
+    } else if (t > start && IsArabicVowelMark(static_cast<unsigned char>(text[t]))) {
       ++t;
     } else {
       return std::string_view::npos;
     }
   }
-  while (t < text.size() && IsVowelMark(text[t])) ++t;
+  while (t < text.size() && IsArabicVowelMark(static_cast<unsigned char>(text[t]))) ++t;
   return t;
 }
 

@@ -9,22 +9,6 @@
 namespace qalamora {
 namespace {
 
-bool IsVowelMark(unsigned char byte) {
-  switch (byte) {
-    case 0xF0:
-    case 0xF1:
-    case 0xF2:
-    case 0xF3:
-    case 0xF5:
-    case 0xF6:
-    case 0xF8:
-    case 0xFA:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Simple upper-case mapping of the one character a byte stands for. The code
 // page holds lower-case Latin letters whose capitals it lacks (é, ç, œ...), so
 // the comparison key is the capital's code point, not a byte.
@@ -60,7 +44,7 @@ std::string RemoveVowelMarks(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text)
-    if (!IsVowelMark(static_cast<unsigned char>(c))) out.push_back(c);
+    if (!IsArabicVowelMark(static_cast<unsigned char>(c))) out.push_back(c);
   return out;
 }
 

@@ -113,4 +113,20 @@ std::optional<std::string> Utf8ToWindows1256(std::string_view utf8) {
   return out;
 }
 
+bool IsArabicVowelMark(unsigned char byte) {
+  switch (byte) {
+    case 0xF0:
+    case 0xF1:
+    case 0xF2:
+    case 0xF3:
+    case 0xF5:
+    case 0xF6:
+    case 0xF8:
+    case 0xFA:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace qalamora

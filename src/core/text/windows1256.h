@@ -16,6 +16,10 @@ std::optional<unsigned char> UnicodeToWindows1256(char32_t cp);
 // Whole-string conversions. Decoding never fails.
 std::string Windows1256ToUtf8(std::string_view bytes);
 
+// Fathatan, dammatan, kasratan, fatha, damma, kasra, shadda and sukun: the
+// marks a search or a highlight passes over in vowelled text.
+bool IsArabicVowelMark(unsigned char byte);
+
 // Encodes UTF-8 text; nullopt when a character has no Windows-1256 byte or the
 // UTF-8 is malformed, so callers never get a silently changed text.
 std::optional<std::string> Utf8ToWindows1256(std::string_view utf8);
