@@ -120,6 +120,9 @@ class LookupTabTest : public QObject {
   void nodesOpenVersesAndHadith() {
     LookupWindow r;
     r.run("255:2;*12:1");
+    // Every root opens on its children.
+    QVERIFY(r.lookup().TreeView2->Find("root_2")->isExpanded());
+    QVERIFY(r.lookup().TreeView2->Find("*root_1")->isExpanded());
     r.click("root_2");
     r.click("*root_1");
     QCOMPARE(r.key(), std::string("1_1"));

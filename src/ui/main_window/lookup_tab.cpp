@@ -98,7 +98,12 @@ void LookupTab::RunLookup(const QString& typed) {
   tabs_->setCurrentIndex(lookupTab_);
 }
 
-void LookupTab::ShowResult(LookupResult result) { TreeView2->Fill(std::move(result.nodes)); }
+void LookupTab::ShowResult(LookupResult result) {
+  // The verses and hadith are what the reader asked for: no root hides them.
+  for (TreeNodeData& node : result.nodes)
+    if (node.parent.empty()) node.expanded = true;
+  TreeView2->Fill(std::move(result.nodes));
+}
 
 void LookupTab::NodeClicked(QTreeWidgetItem* item) {
   if (!item) return;
