@@ -65,7 +65,7 @@ void frmQuran::BuildControls() {
     OpenSingleVerse(key, text);
   };
   quran->RecallHadith = [this](const std::string& entry) { RecallHadith(entry, true); };
-  lookup = new LookupTab(folder_, prompter_, SSTab1, kLookupTab);
+  lookup = new LookupTab(folder_, prompter_, views_, SSTab1, kLookupTab);
   quran->RunLookup = [this](const std::string& query) { lookup->RunLookup(query); };
   lookup->AddHistory = [this](const std::string& entry) {
     quran->List2->addItem(ToQString(entry));

@@ -3,11 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "lookup/extract_page.h"
 #include "lookup/lookup_box.h"
 #include "lookup/lookup_history.h"
 #include "lookup/lookup_run.h"
 #include "lookup/saved_lookups.h"
 #include "lookup/surah_type_filter.h"
+#include "storage/software_info.h"
+#include "ui/dialogs/frm_gen_selection.h"
 #include "ui/dialogs/frm_lookup_report.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
@@ -26,8 +29,14 @@ W* Named(W* widget, const char* name) {
 
 }  // namespace
 
-LookupTab::LookupTab(const ProgramFolder& folder, Prompter& prompter, TabFrame* tabs, int lookupTab)
-    : QObject(tabs), folder_(folder), prompter_(prompter), tabs_(tabs), lookupTab_(lookupTab) {
+LookupTab::LookupTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
+                     TabFrame* tabs, int lookupTab)
+    : QObject(tabs),
+      folder_(folder),
+      prompter_(prompter),
+      views_(views),
+      tabs_(tabs),
+      lookupTab_(lookupTab) {
   BuildControls(lookupTab);
   ConnectCommands();
 }
@@ -53,6 +62,7 @@ void LookupTab::ConnectCommands() {
   connect(TreeView2, &QTreeWidget::itemClicked, this, &LookupTab::NodeClicked);
   connect(TreeView2, &VerseTree::chosenByKeyboard, this, &LookupTab::NodeClicked);
   connect(Command9, &QPushButton::clicked, this, &LookupTab::SaveLookup);
+  connect(Command10, &QPushButton::clicked, this, &LookupTab::Extract);
 }
 
 bool LookupTab::Execute() {
@@ -136,6 +146,19 @@ void LookupTab::SaveLookup() {
     if (outcome.step == SaveLookupStep::kSaved) Command9->setEnabled(false);
     if (outcome.step != SaveLookupStep::kTooLong) return;
   }
+}
+
+void LookupTab::Extract() {
+  if (ShowNotice(prompter_, kConfirmExtract) != PromptAnswer::Yes) return;
+  const std::string list = ExtractList(folder_, TreeView2->Nodes());
+  if (list.empty()) {
+    ShowNotice(prompter_, kExtractNull);
+    return;
+  }
+  // A plain box under the program's name, as a message without a title shows.
+  ShowNotice(prompter_, Notice{list, GetSoftwareInfo("softwarename"), NoticeIcon::None});
+  frmGenSelection dialog(folder_, prompter_, views_, list, TreeView2->window());
+  RunModal(dialog);
 }
 
 void LookupTab::FilterSurahType(const std::string& type) {

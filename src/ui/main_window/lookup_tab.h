@@ -7,6 +7,7 @@
 #include <string>
 
 #include "storage/program_folder.h"
+#include "ui/widgets/view_factory.h"
 
 class QLineEdit;
 class QPushButton;
@@ -24,7 +25,8 @@ class LookupTab : public QObject {
 
  public:
   // The controls go on tab `lookupTab` of `tabs`.
-  LookupTab(const ProgramFolder& folder, Prompter& prompter, TabFrame* tabs, int lookupTab);
+  LookupTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
+            TabFrame* tabs, int lookupTab);
 
   // A verse node clicked: shows the verse of that key.
   std::function<void(const std::string& key)> OpenVerse;
@@ -41,6 +43,8 @@ class LookupTab : public QObject {
   void NodeClicked(QTreeWidgetItem* item);
   // Command9: saves the current lookup under a name the reader gives.
   void SaveLookup();
+  // Command10: the result's verses and hadith to tick, into one printable page.
+  void Extract();
   // mnFilterMak ("1") and mnFilterMad ("2").
   void FilterSurahType(const std::string& type);
   // The surah filter dialog's run: as the execute button, but leaves neither
@@ -62,6 +66,7 @@ class LookupTab : public QObject {
 
   ProgramFolder folder_;
   Prompter& prompter_;
+  HtmlViewFactory views_;
   TabFrame* tabs_;
   int lookupTab_;
   std::string currentLookup_;
