@@ -5,14 +5,17 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
+#include "ui/dialogs/frm_hidden_refix.h"
 #include "ui/dialogs/frm_lookup.h"
 #include "ui/dialogs/frm_lookup_report.h"
 #include "ui/dialogs/frm_lookup_syntax.h"
@@ -262,6 +265,50 @@ class LookupTabTest : public QObject {
     QVERIFY(!r.lookup().Command10->isEnabled());
     QCOMPARE(r.prompter.shown.back().title, QString("Filter Done"));
     QCOMPARE(r.window->SSTab1->currentIndex(), int(kLookupTab));
+  }
+
+  void expertRepairEditsAFileOfTheFolder() {
+    LookupWindow r;
+    r.reader.dir.write("/data/notes.ini", "[n]\r\na=1\r\n");
+    r.prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    r.run("#**amend$@data@notes");
+    QVERIFY(r.driver.opened.isEmpty());
+    QCOMPARE(r.prompter.shown.front().icon, PromptIcon::Critical);
+    QCOMPARE(r.prompter.shown.front().buttons, PromptButtons::YesNo);
+
+    QStringList seen;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& repair = static_cast<frmHiddenRefix&>(d);
+      seen << repair.Label1->text() << repair.Text1->toPlainText()
+           << (repair.Command1->isEnabled() ? "enabled" : "disabled");
+      repair.Text1->setPlainText("[n]\na=2\n");
+      repair.Command1->click();
+      return int(QDialog::Accepted);
+    });
+    r.run("#**amend$@data@notes");
+    QCOMPARE(seen, (QStringList{"Altering - #**amend$@data@notes", "[n]\na=1\n", "enabled"}));
+    QCOMPARE(r.reader.dir.read("/data/notes.ini"), std::string("[n]\r\na=2\r\n"));
+    QCOMPARE(r.prompter.shown.back().text, QString("The file has been written back."));
+    // Not a lookup: no nodes, no history entry.
+    QVERIFY(r.keys().isEmpty());
+    QVERIFY(!r.history().contains("Lookup - #**amend$@data@notes"));
+  }
+
+  void expertRepairRefusesAPathOutside() {
+    LookupWindow r;
+    r.prompter.answers = {PromptAnswer::Yes};
+    QStringList seen;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& repair = static_cast<frmHiddenRefix&>(d);
+      seen << repair.Text1->toPlainText()
+           << (repair.Command1->isEnabled() ? "enabled" : "disabled");
+      return int(QDialog::Rejected);
+    });
+    r.run("#**amend$@data@..@..@texture");
+    QCOMPARE(seen,
+             (QStringList{"<p dir=ltr><font size=2>Input error while trying to read the file. "
+                          "Please make sure the path to the resource is valid.</p>",
+                          "disabled"}));
   }
 
   void lookupEditor() {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "lookup/expert_repair.h"
 #include "lookup/extract_page.h"
 #include "lookup/lookup_box.h"
 #include "lookup/lookup_history.h"
@@ -11,6 +12,7 @@
 #include "lookup/surah_type_filter.h"
 #include "storage/software_info.h"
 #include "ui/dialogs/frm_gen_selection.h"
+#include "ui/dialogs/frm_hidden_refix.h"
 #include "ui/dialogs/frm_lookup_report.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
@@ -82,6 +84,8 @@ bool LookupTab::Execute() {
       txtLookup->setFocus();
       return false;
     case LookupBoxCommand::kRepair:
+      ExpertRepair(*text);
+      return false;
     case LookupBoxCommand::kRun:
       break;
   }
@@ -98,6 +102,16 @@ bool LookupTab::Execute() {
   currentLookup_ = *text;
   if (AddHistory) AddHistory(LookupHistoryEntry(*text));
   return true;
+}
+
+void LookupTab::ExpertRepair(const std::string& boxText) {
+  const Notice& question = kExpertRepairQuestion;
+  if (prompter_.Message(ToQString(question.text), ToQString(question.title), PromptIcon::Critical,
+                        PromptButtons::YesNo) != PromptAnswer::Yes)
+    return;
+  frmHiddenRefix dialog(folder_, prompter_, boxText, OpenRepairFile(folder_, boxText),
+                        TreeView2->window());
+  RunModal(dialog);
 }
 
 void LookupTab::RunLookup(const std::string& text) { RunLookup(ToQString(text)); }

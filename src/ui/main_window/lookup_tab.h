@@ -63,6 +63,8 @@ class LookupTab : public QObject {
   void BuildControls(int lookupTab);
   void ConnectCommands();
   void ShowResult(LookupResult result);
+  // "#**amend$<name>": asks, then opens the named INI file in the repair window.
+  void ExpertRepair(const std::string& boxText);
 
   ProgramFolder folder_;
   Prompter& prompter_;
