@@ -166,7 +166,7 @@ class FrmQuranCommandsTest : public QObject {
     QTest::addColumn<bool>("enabled");
     const std::tuple<const char*, const char*, bool> items[] = {
         {"mnFavorite", "My Favourites", true},
-        {"mnSavedLookup", "Saved Lookup Queries", false},
+        {"mnSavedLookup", "Saved Lookup Queries", true},
         {"mnSAvedResult", "Saved Search Results", false},
         {"mnSurahDir", "Surah Directory", true},
         {"mnJuzDir", "Juz Directory", true},
@@ -177,10 +177,10 @@ class FrmQuranCommandsTest : public QObject {
         {"mnNotes", "Attach Notes", true},
         {"mnGroup", "Add to My Folder", true},
         {"mnLocate", "&Go to Verse...", true},
-        {"mnLookupWiz", "Lookup Editor", false},
-        {"mnFilterSurah", "Filter Surah...", false},
-        {"mnFilterMak", "Filter Makiyyah", false},
-        {"mnFilterMad", "Filter Madaniyyah", false},
+        {"mnLookupWiz", "Lookup Editor", true},
+        {"mnFilterSurah", "Filter Surah...", true},
+        {"mnFilterMak", "Filter Makiyyah", true},
+        {"mnFilterMad", "Filter Madaniyyah", true},
         {"mnmujamArab", "Index of Al-Quran (Kalimora)", true},
         {"mnSEarchAr", "Search Al-Quran and Tafsirs", false},
         {"mnSearchTrans", "Search Al-Quran Translations", false},
@@ -227,9 +227,9 @@ class FrmQuranCommandsTest : public QObject {
     const QStringList live = {
         "BtnTranslation", "BtnAbout",      "BtnQuranTextFormat",  "BtnGotoQuranVerse",
         "BtnStatistic",   "BtnGotoHadith", "BtnHadithTextFormat", "BtnMyFavo",
-        "BtnMujam",       "BtnDocs"};
-    const QStringList later = {"BtnLookup",        "BtnSearchQuran",  "BtnSearchHadith",
-                               "BtnTbSearchMerge", "BtnSearchResult", "BtnLookupQuery"};
+        "BtnMujam",       "BtnDocs",       "BtnLookup",           "BtnLookupQuery"};
+    const QStringList later = {"BtnSearchQuran", "BtnSearchHadith", "BtnTbSearchMerge",
+                               "BtnSearchResult"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     for (const QString& name : later)

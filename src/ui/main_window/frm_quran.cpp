@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "ui/dialogs/frm_splash.h"
 #include "ui/layout/twips.h"
 #include "ui/main_window/hadith_tab.h"
+#include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/main_tabs.h"
 #include "ui/main_window/quran_layout.h"
 #include "ui/main_window/quran_tab.h"
@@ -55,15 +57,25 @@ void frmQuran::BuildControls() {
   SSTab1->addTab(QStringLiteral("&Hadith"));
   SSTab1->addTab(QStringLiteral("Lookup"));
   SSTab1->addTab(QStringLiteral("History"));
-  // The hadith tab opens with "Open Hadith..."; the lookup comes with its own module.
+  // The hadith tab opens with "Open Hadith...".
   SSTab1->setTabEnabled(kHadithTab, false);
-  SSTab1->setTabEnabled(kLookupTab, false);
 
   quran = new QuranTab(folder_, prompter_, views_, client, SSTab1, kQuranTab, kHistoryTab);
   quran->OpenSingleVerse = [this](const std::string& key, const std::string& text) {
     OpenSingleVerse(key, text);
   };
   quran->RecallHadith = [this](const std::string& entry) { RecallHadith(entry, true); };
+  lookup = new LookupTab(folder_, prompter_, views_, SSTab1, kLookupTab);
+  quran->RunLookup = [this](const std::string& query) { lookup->RunLookup(query); };
+  lookup->AddHistory = [this](const std::string& entry) {
+    quran->List2->addItem(ToQString(entry));
+  };
+  lookup->OpenVerse = [this](const std::string& key) {
+    // The verse takes the frame back from a hadith page left on show.
+    hadith->ShowOnFront(false);
+    quran->ShowVerseStep(key);
+  };
+  lookup->OpenHadith = [this](const std::string& key) { RecallHadith(key, false); };
 
   ProgressBar1 = new QProgressBar(client);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -20,6 +20,7 @@ class QToolBar;
 namespace qalamora {
 
 class HadithTab;
+class LookupTab;
 class Prompter;
 class QuranTab;
 class TabFrame;
@@ -84,12 +85,17 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenHelp();
   // "Website...": the maker's home page in the system's browser.
   void OpenWebsite();
+  // The lookup windows: saved lookups, the surah filter, the lookup editor.
+  void OpenSavedLookups();
+  void OpenLookupFilter();
+  void OpenLookupEditor();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
   TabFrame* SSTab1;
   QuranTab* quran;        // the Quran tab, the history and the verse frame
   HadithTab* hadith;      // the Hadith tab, and the bab tree and hadith page in the verse frame
+  LookupTab* lookup;      // the Lookup tab: the lookup box and the result tree
   WordIndexPanel* mujam;  // the word index, over the verse frame
   QProgressBar* ProgressBar1;
   QLabel* Label8;

@@ -8,6 +8,7 @@
 
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/hadith_tab.h"
+#include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
@@ -29,7 +30,7 @@ struct ItemRow {
 
 const ItemRow kItems[] = {
     {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", true},
-    {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", kLater},
+    {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", true},
     {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", kLater},
     {&frmQuran::mnSurahDir, "mnSurahDir", "Surah Directory", true},
     {&frmQuran::mnJuzDir, "mnJuzDir", "Juz Directory", true},
@@ -40,10 +41,10 @@ const ItemRow kItems[] = {
     {&frmQuran::mnNotes, "mnNotes", "Attach Notes", true},
     {&frmQuran::mnGroup, "mnGroup", "Add to My Folder", true},
     {&frmQuran::mnLocate, "mnLocate", "&Go to Verse...", true},
-    {&frmQuran::mnLookupWiz, "mnLookupWiz", "Lookup Editor", kLater},
-    {&frmQuran::mnFilterSurah, "mnFilterSurah", "Filter Surah...", kLater},
-    {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", kLater},
-    {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", kLater},
+    {&frmQuran::mnLookupWiz, "mnLookupWiz", "Lookup Editor", true},
+    {&frmQuran::mnFilterSurah, "mnFilterSurah", "Filter Surah...", true},
+    {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", true},
+    {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", true},
     {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", kLater},
     {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
@@ -121,8 +122,8 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnQuranTextFormat, "BtnQuranTextFormat", "Format", "Quran text settings", true},
     {&frmQuran::BtnAbout, "BtnAbout", "About", "About", true},
     {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", true},
-    {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", kLater},
-    {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", kLater},
+    {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", true},
+    {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", true},
     {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", kLater},
     {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
     {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", true},
@@ -247,6 +248,13 @@ void frmQuran::ConnectCommands() {
   on(mnhelp, this, &frmQuran::OpenHelp);
   on(BtnDocs, this, &frmQuran::OpenHelp);
   on(mnWeb, this, &frmQuran::OpenWebsite);
+  on(mnSavedLookup, this, &frmQuran::OpenSavedLookups);
+  on(BtnLookupQuery, this, &frmQuran::OpenSavedLookups);
+  on(mnFilterSurah, this, &frmQuran::OpenLookupFilter);
+  on(mnLookupWiz, this, &frmQuran::OpenLookupEditor);
+  on(BtnLookup, this, &frmQuran::OpenLookupEditor);
+  on(mnFilterMak, lookup, [this] { lookup->FilterSurahType("1"); });
+  on(mnFilterMad, lookup, [this] { lookup->FilterSurahType("2"); });
   on(mnPrintHadith, hadith, &HadithTab::PrintHadith);
   on(mnCopyHadith, hadith, &HadithTab::CopyHadith);
 

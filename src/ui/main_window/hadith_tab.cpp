@@ -40,8 +40,7 @@ void HadithTab::ShowPageControls(bool shown) {
 
 void HadithTab::ShowOnFront(bool front) {
   if (!front) {
-    TreeView4->setVisible(false);
-    wowCHadith->setVisible(false);
+    ShowPageControls(false);
     return;
   }
   // Until a kitab is opened the verse view stays, as the reader left it.

@@ -15,11 +15,11 @@ struct Design {
 };
 
 // Left: the navigation frame with the tab control (surah and juz trees with the
-// go-to controls; the book tree; history). Right: the verse frame with the
-// verse view, or the bab tree and the hadith view. Below it: the navigation
-// label, the verse buttons and the progress display. The word index lies over
-// the verse frame: the verse list, and on the right the group list above the
-// word list.
+// go-to controls; the book tree; the lookup box, result tree and its buttons;
+// history). Right: the verse frame with the verse view, or the bab tree and the
+// hadith view. Below it: the navigation label, the verse buttons and the
+// progress display. The word index lies over the verse frame: the verse list,
+// and on the right the group list above the word list.
 constexpr Design kDesign[] = {
     {"Frame1", 60, 60, 3135, 8280},          {"SSTab1", 75, 75, 2985, 8130},
     {"TreeView1", 180, 420, 2625, 6300},     {"TreeView5", 180, 420, 2625, 6300},
@@ -36,6 +36,9 @@ constexpr Design kDesign[] = {
     {"wowCHadith", 2580, 330, 7215, 7320},   {"Frame8", 3255, 60, 9885, 7740},
     {"WOW2Ctl2", 90, 330, 6450, 7320},       {"Frame5", 6630, 240, 3165, 7410},
     {"Combo2", 90, 300, 2985, 345},          {"WOW2Ctl1", 90, 720, 2985, 6600},
+    {"txtLookup", 180, 420, 1905, 345},      {"Command8", 2130, 405, 675, 375},
+    {"TreeView2", 180, 840, 2625, 6585},     {"Command9", 180, 7515, 1275, 375},
+    {"Command10", 1530, 7515, 1275, 375},
 };
 
 struct Row {
@@ -55,7 +58,7 @@ const Row kAnchors[] = {
     {"TreeView1", kStretch, kStretch, 2625, 2625},
     {"TreeView5", kStretch, kStretch, 2625, 2625},
     {"Frame4", kStretch, kStretch, 2625, 2625},
-    {"TreeView2", kStretch, kStretch, 2445, 2445},
+    {"TreeView2", kStretch, kStretch, 2625, 2625},
     {"wowHadith", kStretch, kStretch, 1755, {}},
     {"wowCHadith", kStretch, kStretch, 1755, {}},
     {"TreeView4", kStretch, kStretch, 2445, 2445},

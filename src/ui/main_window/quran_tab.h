@@ -43,6 +43,8 @@ class QuranTab : public QObject {
   std::function<void(const std::string& entry)> RecallHadith;
   // Called after every verse shown in the verse view.
   std::function<void()> VerseShown;
+  // Called with the lookup text of a history entry the reader chose to run again.
+  std::function<void(const std::string& query)> RunLookup;
 
   // Start-up: the navigators, then the remembered session and its verse.
   void FillNavigators();
@@ -74,6 +76,8 @@ class QuranTab : public QObject {
   void PrintVerse();
   // The verse caption, as the Quran tab shows it when it comes to the front.
   void ShowCaption();
+  // The step every move to a verse ends in.
+  void ShowVerseStep(const std::string& key);
 
   QLabel* Label5;        // "Verse Pointer": the quick recall box
   VerseTree* TreeView1;  // surah tree
@@ -97,8 +101,6 @@ class QuranTab : public QObject {
  private:
   void BuildControls(const HtmlViewFactory& views, QWidget* client, int quranTab, int historyTab);
   void ConnectCommands();
-  // The step every move to a verse ends in.
-  void ShowVerseStep(const std::string& key);
   // Names the current verse's path in the navigator in use.
   void ShowNavigationPath();
   bool SelectInTrees(const std::string& key);

@@ -129,7 +129,9 @@ void QuranTab::HistoryDoubleClicked(QListWidgetItem* item) {
       break;
     case HistoryKind::Lookup:
     case HistoryKind::Search:
-      // Only the lookup and the searches add such entries.
+      if (ShowNotice(prompter_, *action.notice) != PromptAnswer::Yes || !RunLookup) break;
+      RunLookup(action.argument);
+      ShowNotice(prompter_, *action.confirmation);
       break;
   }
 }
