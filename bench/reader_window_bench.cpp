@@ -1,6 +1,7 @@
 // The reader's window on the built default data folder: the engine's cold
 // start with the first verse page, the two verse trees, a warm start-up to
-// the first verse page, and the next verse with Arabic and two translations.
+// the first verse page, the next verse with Arabic and two translations, the
+// Makiyyah filter in the result tree and the word index lists.
 // Offscreen; times are wall-clock time until the view reports the page loaded.
 // The yardstick is the engine's own load of a bare page in the same view.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <memory>
 
+#include "lookup/surah_type_filter.h"
 #include "quran/verse_nodes.h"
 #include "ratio_report.h"
 #include "storage/program_folder.h"
@@ -123,6 +125,22 @@ void BM_JuzTree(benchmark::State& state) {
   for (auto _ : state) tree.Fill(CreateJuzNode(folder));
 }
 BENCHMARK(BM_JuzTree)->Unit(benchmark::kMillisecond);
+
+// The Makiyyah filter as the lookup tab shows it: the core's node list into
+// the result tree with every root open. The surah tree (6,350 nodes) is the yardstick.
+void BM_MakiyyahFilterIntoTree(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  const ProgramFolder folder(kProgram);
+  VerseTree tree;
+  for (auto _ : state) {
+    std::vector<TreeNodeData> nodes = CreateLookupMadMak(folder, "1").result.nodes;
+    for (TreeNodeData& node : nodes)
+      if (node.parent.empty()) node.expanded = true;
+    tree.Fill(std::move(nodes));
+  }
+  state.counters["nodes"] = static_cast<double>(tree.Nodes().size());
+}
+BENCHMARK(BM_MakiyyahFilterIntoTree)->Unit(benchmark::kMillisecond);
 
 void BM_BarePageLoad(benchmark::State& state) {
   if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
@@ -240,7 +258,10 @@ int main(int argc, char** argv) {
               static_cast<long long>(sinceStart.elapsed()));
   using bench::Ratio;
   return bench::RunWithRatios(argc, argv,
-                              {Ratio{"next verse (Arabic and two translations) / a bare page load",
+                              {Ratio{"Makiyyah filter into the result tree / the surah tree",
+                                     "BM_MakiyyahFilterIntoTree",
+                                     {"BM_SurahTree"}},
+                               Ratio{"next verse (Arabic and two translations) / a bare page load",
                                      "BM_NextVerseArabicAndTwoTranslations/real_time",
                                      {"BM_BarePageLoad/real_time"}},
                                Ratio{"warm start to the first verse page / a bare page load",
