@@ -27,6 +27,8 @@ class IniDocument {
 
   // Value of the first matching key of the first matching section.
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  // The same without a copy; valid until the document changes.
+  std::optional<std::string_view> valueView(std::string_view section, std::string_view key) const;
   // Key names of the first matching section, in file order, duplicates kept.
   std::vector<std::string> keys(std::string_view section) const;
   // Section names in file order, without the headerless start of the file.

@@ -61,6 +61,24 @@ std::optional<std::string> IniStore::value(std::string_view path, std::string_vi
   return load(path).document.value(section, key);
 }
 
+void IniStore::values(std::string_view path, std::string_view section,
+                      const std::vector<std::string>& keys, std::string& bytes,
+                      std::vector<Span>& spans) {
+  std::lock_guard lock(mutex_);
+  const IniDocument& document = load(path).document;
+  spans.clear();
+  spans.reserve(keys.size());
+  for (const std::string& key : keys) {
+    const std::optional<std::string_view> found = document.valueView(section, key);
+    if (!found) {
+      spans.emplace_back(std::nullopt);
+      continue;
+    }
+    spans.emplace_back(std::make_pair(bytes.size(), found->size()));
+    bytes.append(*found);
+  }
+}
+
 std::vector<std::string> IniStore::keys(std::string_view path, std::string_view section) {
   std::lock_guard lock(mutex_);
   return load(path).document.keys(section);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "storage/ini_document.h"
@@ -22,6 +23,12 @@ class IniStore {
   std::optional<std::string> value(std::string_view path, std::string_view section,
                                    std::string_view key);
   std::vector<std::string> keys(std::string_view path, std::string_view section);
+  // Many keys of one section for one check of the file: the values found are
+  // appended to `bytes`, and spans[i] says where the value of keys[i] lies
+  // (nullopt when absent). Searches read whole surahs this way.
+  using Span = std::optional<std::pair<size_t, size_t>>;
+  void values(std::string_view path, std::string_view section, const std::vector<std::string>& keys,
+              std::string& bytes, std::vector<Span>& spans);
   std::vector<std::string> sections(std::string_view path);
 
   // False when the file cannot be written (a missing folder, no rights).
