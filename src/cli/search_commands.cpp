@@ -112,8 +112,8 @@ int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>
     if (!query) return 1;
     scope.texts = {text};
     found += SearchVerses(folder, *query, scope, stop, [&out](const VerseHit& hit, int64_t) {
-               out << hit.key << "\t" << hit.verse << "\t" << hit.surahName << "\t" << hit.textName
-                   << "\t" << hit.text << "\n";
+               out << hit.Key() << "\t" << hit.verse << "\t" << hit.surahName << "\t"
+                   << hit.textName << "\t" << hit.text << "\n";
              }).count;
   }
   out << "found\t" << found << "\n";

@@ -22,7 +22,7 @@ std::vector<std::string> Keys(const ProgramFolder& folder, const std::string& qu
   const bool stop = false;
   const SearchOutcome outcome =
       SearchVerses(folder, query, scope, stop, [&](const VerseHit& hit, int64_t count) {
-        keys.push_back(hit.key);
+        keys.push_back(hit.Key());
         EXPECT_EQ(count, static_cast<int64_t>(keys.size()));
       });
   EXPECT_EQ(outcome.count, static_cast<int64_t>(keys.size()));
@@ -100,18 +100,19 @@ TEST(VerseSearch, QueryTable) {
 
 TEST(VerseSearch, RowHoldsTheVerseAsRead) {
   SearchFolder f;
-  std::vector<VerseHit> hits;
+  std::vector<std::string> rows;
+  std::string lookup;
   const bool stop = false;
   SearchVerses(f.folder, test::kAllah, {{{"tafsir", "Tafsir"}}, {1}, false}, stop,
-               [&](const VerseHit& hit, int64_t) { hits.push_back(hit); });
-  ASSERT_EQ(hits.size(), 1u);
-  EXPECT_EQ(hits[0].key, "tafsir#1_1");
-  EXPECT_EQ(hits[0].verse, 1);
-  EXPECT_EQ(hits[0].surah, 1);
-  EXPECT_EQ(hits[0].surahName, SurahName(1));
-  EXPECT_EQ(hits[0].textName, "Tafsir");
-  EXPECT_EQ(hits[0].text, test::kAllah + " ab");
-  EXPECT_EQ(VerseLookupElement(hits[0]), "1:1;");
+               [&](const VerseHit& hit, int64_t) {
+                 rows.push_back(hit.Key() + "|" + std::to_string(hit.verse) + "|" +
+                                std::to_string(hit.surah) + "|" + std::string(hit.surahName) + "|" +
+                                std::string(hit.textName) + "|" + std::string(hit.text));
+                 lookup += VerseLookupElement(hit);
+               });
+  EXPECT_EQ(rows, std::vector<std::string>{"tafsir#1_1|1|1|" + SurahName(1) + "|Tafsir|" +
+                                           test::kAllah + " ab"});
+  EXPECT_EQ(lookup, "1:1;");
   const SearchText text{"x", "Name"};
   EXPECT_EQ(VerseProgressText({3, 2, &text}), "Searching on 3 of 2 - " + SurahName(2) + " of Name");
 }
@@ -129,7 +130,7 @@ TEST(VerseSearch, StopFlagSetWhileTheUiRunsEndsBeforeTheNextVerse) {
   std::vector<int> progressed;
   const SearchOutcome outcome = SearchVerses(
       f.folder, "\xC7\xE1", {{{"qur_a", "Arabic"}, {"tafsir", "Tafsir"}}, {1, 112}, false}, stop,
-      [&](const VerseHit& hit, int64_t) { keys.push_back(hit.key); },
+      [&](const VerseHit& hit, int64_t) { keys.push_back(hit.Key()); },
       [&](const VerseProgress& p) { progressed.push_back(p.verse); });
   SetYieldHook(nullptr);
   EXPECT_EQ(keys, std::vector<std::string>{"qur_a#1_1"});

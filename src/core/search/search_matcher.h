@@ -17,8 +17,14 @@ class SearchMatcher {
   bool Matches(std::string_view stored);
 
  private:
-  std::array<unsigned char, 256> key_{};
-  std::string query_;
+  // Folded byte of each byte; kDropped for a vowel mark.
+  static constexpr int kDropped = 256;
+  std::array<int, 256> fold_{};
+  std::string rawQuery_, query_;
+  // Marks never survive in the stored text, so a query holding one never matches.
+  bool hasMark_ = false;
+  // Try the query as typed in the stored bytes first: found so, it matches.
+  bool rawFirst_ = true;
   std::string buffer_;
 };
 

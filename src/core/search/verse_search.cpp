@@ -1,6 +1,10 @@
 #include "search/verse_search.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <optional>
 
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
@@ -31,31 +35,36 @@ std::vector<SearchText> OfferedWith(const ProgramFolder& folder, bool withEnglis
   return texts;
 }
 
-// One surah of one text as ReadFile gives its verses: the entry with "/" and
-// "\" removed, or, for an empty entry, the fallback file or the error text.
-class SurahReader {
+// The chosen surahs of one text as ReadFile gives their verses: the entry with
+// "/" and "\" removed, or, for an empty entry, the fallback file or the error
+// text. The file is checked once per text and its parsed copy held; verse keys
+// hold only digits and "_", so the first key equal byte for byte is the one a
+// case-blind lookup finds.
+class TextReader {
  public:
-  SurahReader(const ProgramFolder& folder, const std::string& text, int surah, int verses)
-      : folder_(folder), text_(text), section_(std::to_string(surah)) {
-    keys_.reserve(verses);
-    for (int v = 1; v <= verses; ++v)
-      keys_.push_back(std::to_string(surah) + "_" + std::to_string(v));
-    IniStore::Shared().values(folder.Path("/data/translation/" + text + ".ini"), section_, keys_,
-                              bytes_, spans_);
+  TextReader(const ProgramFolder& folder, const std::string& text, const std::vector<int>& surahs)
+      : folder_(folder),
+        text_(text),
+        document_(IniStore::Shared().document(folder.Path("/data/translation/" + text + ".ini"))) {
+    const std::string_view bytes = document_->bytes();
+    slashes_ = std::memchr(bytes.data(), '/', bytes.size()) ||
+               std::memchr(bytes.data(), '\\', bytes.size());
+    for (int surah : surahs) Index(surah);
   }
 
-  // The text of verse v (from 1), valid until the next call.
-  std::string_view Read(int v) {
-    const IniStore::Span& span = spans_[v - 1];
+  // The text of verse v of a chosen surah, valid until the next call.
+  std::string_view Read(int surah, int v) {
+    const auto& span = spans_[surah][v - 1];
     std::string_view entry;
     if (span)
-      entry = std::string_view(bytes_).substr(span->first,
-                                              std::min(span->second, cInifile::kBufferSize - 1));
+      entry = std::string_view(document_->bytes())
+                  .substr(span->first, std::min<size_t>(span->second, cInifile::kBufferSize - 1));
     if (entry.empty()) {
-      scratch_ = folder_.ReadFile(keys_[v - 1], text_, section_);
+      const std::string section = std::to_string(surah);
+      scratch_ = folder_.ReadFile(section + "_" + std::to_string(v), text_, section);
       return scratch_;
     }
-    if (entry.find_first_of("/\\") == std::string_view::npos) return entry;
+    if (!slashes_) return entry;
     scratch_.clear();
     for (char c : entry)
       if (c != '/' && c != '\\') scratch_.push_back(c);
@@ -63,12 +72,31 @@ class SurahReader {
   }
 
  private:
+  void Index(int surah) {
+    auto& spans = spans_[surah];
+    spans.assign(SurahVerseCount(surah), std::nullopt);
+    const std::string section = std::to_string(surah);
+    const std::string prefix = section + "_";
+    const std::string_view bytes = document_->bytes();
+    for (const IniDocument::KeySpan& key : document_->sectionKeys(section)) {
+      const std::string_view name = bytes.substr(key.nameBegin, key.nameEnd - key.nameBegin);
+      if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0')
+        continue;
+      unsigned verse = 0;
+      const char* end = name.data() + name.size();
+      auto [at, error] = std::from_chars(name.data() + prefix.size(), end, verse);
+      if (error != std::errc() || at != end || verse < 1 || verse > spans.size()) continue;
+      if (!spans[verse - 1]) spans[verse - 1] = {key.valueBegin, key.valueEnd - key.valueBegin};
+    }
+  }
+
   const ProgramFolder& folder_;
   const std::string& text_;
-  const std::string section_;
-  std::vector<std::string> keys_;
-  std::string bytes_, scratch_;
-  std::vector<IniStore::Span> spans_;
+  const std::shared_ptr<const IniDocument> document_;
+  std::string scratch_;
+  bool slashes_ = false;
+  // By surah number, then verse - 1.
+  std::array<std::vector<std::optional<std::pair<uint32_t, uint32_t>>>, kSurahCount + 1> spans_;
 };
 
 }  // namespace
@@ -87,13 +115,15 @@ SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
                            const std::function<void(const VerseProgress&)>& progress) {
   SearchOutcome outcome;
   SearchMatcher matcher(query, scope.letterVariants);
+  std::vector<int> surahs;
+  for (int surah : scope.surahs)
+    if (SurahVerseCount(surah) > 0) surahs.push_back(surah);
   for (const SearchText& text : scope.texts) {
     if (stop) break;
-    for (int surah : scope.surahs) {
+    TextReader reader(folder, text.id, surahs);
+    for (int surah : surahs) {
       if (stop) break;
       const int verses = SurahVerseCount(surah);
-      if (verses == 0) continue;
-      SurahReader reader(folder, text.id, surah, verses);
       const std::string surahName = SurahName(surah);
       for (int v = 1; v <= verses; ++v) {
         YieldToUi();
@@ -102,16 +132,10 @@ SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
           outcome.endedByUser = true;
           break;
         }
-        const std::string_view stored = reader.Read(v);
+        const std::string_view stored = reader.Read(surah, v);
         if (!matcher.Matches(stored)) continue;
         ++outcome.count;
-        VerseHit hit{text.id + "#" + std::to_string(v) + "_" + std::to_string(surah),
-                     surah,
-                     v,
-                     surahName,
-                     text.name,
-                     std::string(stored)};
-        onHit(hit, outcome.count);
+        onHit(VerseHit{text.id, surah, v, surahName, text.name, stored}, outcome.count);
       }
     }
   }
@@ -125,6 +149,10 @@ std::string VerseProgressText(const VerseProgress& progress) {
 }
 
 std::string SurahScopeText(int surah) { return std::to_string(surah) + " - " + SurahName(surah); }
+
+std::string VerseHit::Key() const {
+  return std::string(textId) + "#" + std::to_string(verse) + "_" + std::to_string(surah);
+}
 
 std::string VerseLookupElement(const VerseHit& hit) {
   return std::to_string(hit.verse) + ":" + std::to_string(hit.surah) + ";";

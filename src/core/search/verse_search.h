@@ -30,13 +30,17 @@ struct VerseSearchScope {
   bool letterVariants = false;
 };
 
-// One result row. key = text id + "#" + verse + "_" + surah.
+// One result row, valid during the hit callback only (the loop allocates
+// nothing per hit; the window copies what it keeps).
 struct VerseHit {
-  std::string key;
+  std::string_view textId;
   int surah = 0, verse = 0;
-  std::string surahName;  // the "Surah" column
-  std::string textName;   // the "Translation" column
-  std::string text;       // the "Text" column: the verse as read, marks and all
+  std::string_view surahName;  // the "Surah" column
+  std::string_view textName;   // the "Translation" column
+  std::string_view text;       // the "Text" column: the verse as read, marks and all
+
+  // The row key: text id + "#" + verse + "_" + surah.
+  std::string Key() const;
 };
 
 struct VerseProgress {

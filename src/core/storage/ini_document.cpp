@@ -171,6 +171,18 @@ std::optional<std::string_view> IniDocument::valueView(std::string_view section,
   return std::string_view(bytes_.data() + l.valueBegin, l.valueEnd - l.valueBegin);
 }
 
+std::vector<IniDocument::KeySpan> IniDocument::sectionKeys(std::string_view section) const {
+  std::vector<KeySpan> keys;
+  const Section* s = findSection(section);
+  if (!s) return keys;
+  keys.reserve(s->keyLines.size());
+  for (uint32_t index : s->keyLines) {
+    const Line& l = lines_[index];
+    keys.push_back({l.nameBegin, l.nameEnd, l.valueBegin, l.valueEnd});
+  }
+  return keys;
+}
+
 std::vector<std::string> IniDocument::keys(std::string_view section) const {
   std::vector<std::string> out;
   const Section* s = findSection(section);

@@ -34,6 +34,14 @@ class IniDocument {
   // Section names in file order, without the headerless start of the file.
   std::vector<std::string> sections() const;
 
+  // One key's name and value as read, as offsets into bytes().
+  struct KeySpan {
+    uint32_t nameBegin, nameEnd, valueBegin, valueEnd;
+  };
+  // Every key of the first matching section in file order, duplicates kept.
+  // Reads only what parsing built, so a held document can be read unlocked.
+  std::vector<KeySpan> sectionKeys(std::string_view section) const;
+
   // Each edit returns true when the bytes changed.
   bool set(std::string_view section, std::string_view key, std::string_view value);
   bool removeKey(std::string_view section, std::string_view key);
