@@ -117,6 +117,40 @@ TEST(VerseSearch, RowHoldsTheVerseAsRead) {
   EXPECT_EQ(VerseProgressText({3, 2, &text}), "Searching on 3 of 2 - " + SurahName(2) + " of Name");
 }
 
+// The search reads a whole text at once; every verse must still be what
+// ReadFile gives, quirks of hand-edited files included.
+TEST(VerseSearch, ReadsEachVerseAsReadFileDoes) {
+  test::TempFolder dir;
+  dir.write("/data/translation/odd.ini",
+            "[1]\r\n"
+            "1_1=first\r\n"
+            "1_1=second of the same key\r\n"
+            "1_02=not verse two\r\n"
+            "  1_3  =  spaced name \r\n"
+            "1_4=\"quoted\"\r\n"
+            "1_5=\r\n"
+            "1_6=a/b\\c\r\n"
+            "x1_7=not verse seven\r\n"
+            "[1]\r\n"
+            "1_7=a second section of the same name\r\n"
+            "[112]\r\n"
+            "112_1=last\r\n");
+  dir.write("/data/recv/odd/_1_5.s", "from the <quran>fallback</quran> file");
+  const ProgramFolder folder(dir.root());
+  std::vector<std::string> searched, expected;
+  const bool stop = false;
+  SearchVerses(folder, "", {{{"odd", "Odd"}}, {1, 112}, false}, stop,
+               [&](const VerseHit& hit, int64_t) { searched.emplace_back(hit.text); });
+  for (int surah : {1, 112})
+    for (int v = 1; v <= SurahVerseCount(surah); ++v)
+      expected.push_back(folder.ReadFile(std::to_string(surah) + "_" + std::to_string(v), "odd",
+                                         std::to_string(surah)));
+  EXPECT_EQ(searched, expected);
+  EXPECT_EQ(searched[0], "first");
+  EXPECT_EQ(searched[4], "from the <font color=green>fallback</font> file");
+  EXPECT_EQ(searched[5], "abc");
+}
+
 TEST(VerseSearch, StopFlagSetWhileTheUiRunsEndsBeforeTheNextVerse) {
   SearchFolder f;
   bool stop = false;
