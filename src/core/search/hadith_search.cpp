@@ -60,7 +60,10 @@ SearchOutcome SearchHadith(const ProgramFolder& folder, std::string_view query,
   SearchMatcher matcher(query, false);
   IniStore& store = IniStore::Shared();
   for (const HadithChapter& chapter : scope.chapters) {
-    if (stop) break;
+    if (stop) {
+      outcome.stopped = true;
+      break;
+    }
     const std::string kitabFile = folder.Path(KitabFilePath(chapter.book));
     const std::string loc = folder.Path(LocFilePath(chapter.book));
     const std::string bookTitle = GetConfigH(folder, chapter.book, "kitab");
@@ -68,7 +71,7 @@ SearchOutcome SearchHadith(const ProgramFolder& folder, std::string_view query,
         " of " + chapter.title + (scope.merged ? " in " + bookTitle : "");
     for (const std::string& babKey : store.keys(kitabFile, chapter.kitabEntry)) {
       if (stop) {
-        outcome.endedByUser = true;
+        outcome.stopped = outcome.endedByUser = true;
         break;
       }
       const std::string bab = store.value(kitabFile, chapter.kitabEntry, babKey).value_or("");
@@ -86,7 +89,6 @@ SearchOutcome SearchHadith(const ProgramFolder& folder, std::string_view query,
       }
     }
   }
-  outcome.stopped = stop;
   return outcome;
 }
 

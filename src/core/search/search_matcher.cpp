@@ -10,8 +10,8 @@
 namespace qalamora {
 namespace {
 
-// Short queries in short texts: a plain loop on the first two bytes beats a
-// general search that stops at every frequent first letter.
+// memchr to each place of the first byte, then the rest compared: verses are
+// short and most queries are a few letters.
 bool Contains(std::string_view text, std::string_view query) {
   if (query.size() > text.size()) return false;
   const char a = query[0];

@@ -119,17 +119,23 @@ SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
   for (int surah : scope.surahs)
     if (SurahVerseCount(surah) > 0) surahs.push_back(surah);
   for (const SearchText& text : scope.texts) {
-    if (stop) break;
+    if (stop) {
+      outcome.stopped = true;
+      break;
+    }
     TextReader reader(folder, text.id, surahs);
     for (int surah : surahs) {
-      if (stop) break;
+      if (stop) {
+        outcome.stopped = true;
+        break;
+      }
       const int verses = SurahVerseCount(surah);
       const std::string surahName = SurahName(surah);
       for (int v = 1; v <= verses; ++v) {
         YieldToUi();
         if (progress) progress({v, surah, &text});
         if (stop) {
-          outcome.endedByUser = true;
+          outcome.stopped = outcome.endedByUser = true;
           break;
         }
         const std::string_view stored = reader.Read(surah, v);
@@ -139,7 +145,6 @@ SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
       }
     }
   }
-  outcome.stopped = stop;
   return outcome;
 }
 

@@ -51,7 +51,7 @@ struct VerseProgress {
 // 64 bits: a one-letter query over several texts passes 32,767 hits easily.
 struct SearchOutcome {
   int64_t count = 0;
-  bool stopped = false;  // the stop flag ended the search
+  bool stopped = false;  // a stop check saw the flag and ended the search
   // It was seen inside the innermost loop, where the windows show
   // "Search ended by user." (at an outer check they end without it).
   bool endedByUser = false;
