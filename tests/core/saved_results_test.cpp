@@ -120,6 +120,27 @@ TEST(SavedResults, TurnedIntoLookups) {
   EXPECT_EQ(SavedResultLookup(f.folder, hadith), "*12:1;*15:1");
 }
 
+TEST(SavedResults, RowsOfAnOpenedRecord) {
+  test::HadithFolder f;
+  f.dir.writeIni("/data/textopt.ini", {{"qur_a", {{"listname", "Arabic"}}}});
+  SavedResult verses;
+  verses.type = 'q';
+  verses.rowKeys = {"qur_a#255_2", "gone#1_1"};
+  std::vector<std::string> shown;
+  for (const SavedResultRow& r : SavedResultRows(f.folder, verses))
+    shown.push_back(r.key + "|" + r.text + "|" + r.surahOrBook + "|" + r.textOrKitab);
+  EXPECT_EQ(shown, (std::vector<std::string>{"qur_a#255_2|Ayat 255|al-Baqarah|Arabic",
+                                             "gone#1_1|Ayat 1|al-Fatihah|"}));
+  SavedResult hadith;
+  hadith.type = 'h';
+  hadith.rowKeys = {"1_7", "1_99"};
+  shown.clear();
+  for (const SavedResultRow& r : SavedResultRows(f.folder, hadith))
+    shown.push_back(r.key + "|" + r.text + "|" + r.surahOrBook + "|" + r.textOrKitab);
+  EXPECT_EQ(shown, (std::vector<std::string>{"1_7|Hadith 15|Book One|Kitab of Tests",
+                                             "1_99|Hadith |Book One|"}));
+}
+
 TEST(SavedResults, NameChecksInOrder) {
   struct Row {
     std::string name;

@@ -5,6 +5,7 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
+#include "quran/text_catalogue.h"
 #include "storage/cinifile.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
@@ -148,6 +149,27 @@ SavedResults ReadSavedResults(const ProgramFolder& folder) {
 
 std::string SavedResultLabel(const SavedResult& result) {
   return result.name + " (" + (result.type == 'q' ? "Quran" : "Hadith") + ")";
+}
+
+std::vector<SavedResultRow> SavedResultRows(const ProgramFolder& folder,
+                                            const SavedResult& result) {
+  std::vector<SavedResultRow> rows;
+  for (const std::string& key : result.rowKeys) {
+    if (result.type == 'q') {
+      const std::string textId = GetBefore(key, "#"), reference = GetAfter(key, "#");
+      rows.push_back({key, "Ayat " + GetBefore(reference, "_"),
+                      GetThisSurah(2, GetAfter(reference, "_"), false),
+                      CatalogueValue(folder, textId, "listname")});
+      continue;
+    }
+    const std::string book = GetBefore(key, "_");
+    const std::string bab = GetHadithValue(folder, key, "bab");
+    const std::string kitab = GetHadithValue(folder, book + "_" + bab, "kitab");
+    rows.push_back({key, "Hadith " + GetHadithValue(folder, key, "hadno"),
+                    GetConfigH(folder, book, "kitab"),
+                    GetHadithValue(folder, book + "_" + kitab, "kitab")});
+  }
+  return rows;
 }
 
 std::string SavedResultLookup(const ProgramFolder& folder, const SavedResult& result) {

@@ -67,6 +67,15 @@ SavedResults ReadSavedResults(const ProgramFolder& folder);
 // The list item: name + " (Quran)" or " (Hadith)".
 std::string SavedResultLabel(const SavedResult& result);
 
+// One row of an opened record as the saved-results list shows it: for a verse,
+// "Ayat " + verse, the surah name and the text's list name; for a hadith,
+// "Hadith " + hadno, the book's title and the title of the hadith's kitab. A
+// verse, text, book or hadith that no longer exists leaves its columns empty.
+struct SavedResultRow {
+  std::string key, text, surahOrBook, textOrKitab;
+};
+std::vector<SavedResultRow> SavedResultRows(const ProgramFolder& folder, const SavedResult& result);
+
 // The lookup the saved result converts to: "verse:surah;" per verse row, or
 // "*" + hadno + ":" + book + ";" per hadith row, without the final ";".
 std::string SavedResultLookup(const ProgramFolder& folder, const SavedResult& result);
