@@ -48,7 +48,7 @@ constexpr const char* kUsage =
     "  search quran QUERY --texts ID[,ID...] [--surahs N[,N...]] [--variants]\n"
     "  search translation QUERY --texts ID[,ID...] [--surahs N[,N...]] [--variants]\n"
     "  search hadith QUERY --book B [--chapters K,...] [--part entire|matan|sanad]\n"
-    "  search hadith QUERY --merged B_K,...\n"
+    "  search hadith QUERY --merged B_K,... [--part entire|matan|sanad]\n"
     "  stats\n"
     "  records export FILE\n"
     "  records import FILE\n"

@@ -127,8 +127,8 @@ int SearchHadithBooks(const ProgramFolder& folder, const std::vector<std::string
   const auto& o = parsed->options;
   HadithSearchScope scope;
   if (o.contains("--merged") == o.contains("--book") ||
-      (o.contains("--merged") && (o.contains("--chapters") || o.contains("--part")))) {
-    err << "qalamora-cli: expected --book B [--chapters K,...] [--part P] or --merged B_K,...\n";
+      (o.contains("--merged") && o.contains("--chapters"))) {
+    err << "qalamora-cli: expected --book B [--chapters K,...] or --merged B_K,..., and --part P\n";
     return 1;
   }
   if (o.contains("--merged")) {
@@ -149,16 +149,17 @@ int SearchHadithBooks(const ProgramFolder& folder, const std::vector<std::string
         scope.chapters.push_back(*it);
       }
     }
-    const std::map<std::string, HadithPart> parts = {
-        {"entire", HadithPart::Entire}, {"matan", HadithPart::Matan}, {"sanad", HadithPart::Sanad}};
-    if (o.contains("--part")) {
-      auto it = parts.find(o.at("--part"));
-      if (it == parts.end()) {
-        err << "qalamora-cli: --part is entire, matan or sanad\n";
-        return 1;
-      }
-      scope.part = it->second;
+  }
+  // The text option applies in both modes, as in the window.
+  const std::map<std::string, HadithPart> parts = {
+      {"entire", HadithPart::Entire}, {"matan", HadithPart::Matan}, {"sanad", HadithPart::Sanad}};
+  if (o.contains("--part")) {
+    auto it = parts.find(o.at("--part"));
+    if (it == parts.end()) {
+      err << "qalamora-cli: --part is entire, matan or sanad\n";
+      return 1;
     }
+    scope.part = it->second;
   }
   const auto query = QueryFor(parsed->query, "windows-1256", err);
   if (!query) return 1;

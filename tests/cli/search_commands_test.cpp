@@ -42,6 +42,8 @@ TEST(CliSearch, PrintsRowsThenTheCount) {
        "1_3\t12\tBook One\tKitab of Tests\tchain note\nfound\t1\n"},
       {{"search", "hadith", "chain", "--merged", "1_1"},
        "1_3\t12\tBook One\tKitab of Tests\t12 - ###chain###body###note\nfound\t1\n"},
+      {{"search", "hadith", "body", "--merged", "1_1", "--part", "sanad"},
+       "1_5\t14\tBook One\tKitab of Tests\tbody only \nfound\t1\n"},
   };
   for (const auto& [args, expected] : cases) {
     const Result r = Cli(f, args);
@@ -63,7 +65,7 @@ TEST(CliSearch, RefusedWithAMessage) {
       {"search", "hadith", "x", "--book", "1", "--part", "all"},
       {"search", "hadith", "x", "--book", "1", "--chapters", "9"},
       {"search", "hadith", "x", "--book", "1", "--merged", "1_1"},
-      {"search", "hadith", "x", "--merged", "1_1", "--part", "matan"},
+      {"search", "hadith", "x", "--merged", "1_1", "--chapters", "1"},
       {"search", "hadith", "x"},
   };
   for (const auto& args : refused) {
