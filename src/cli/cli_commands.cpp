@@ -16,6 +16,7 @@
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "search/text_match.h"
+#include "search_commands.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
@@ -44,6 +45,10 @@ constexpr const char* kUsage =
     "  page extract TEXT [--texts ID,...]\n"
     "  lookup TEXT\n"
     "  lookup --filter 1|2\n"
+    "  search quran QUERY --texts ID[,ID...] [--surahs N[,N...]] [--variants]\n"
+    "  search translation QUERY --texts ID[,ID...] [--surahs N[,N...]] [--variants]\n"
+    "  search hadith QUERY --book B [--chapters K,...] [--part entire|matan|sanad]\n"
+    "  search hadith QUERY --merged B_K,... [--part entire|matan|sanad]\n"
     "  stats\n"
     "  records export FILE\n"
     "  records import FILE\n"
@@ -293,6 +298,21 @@ const std::map<std::string, Command>& Commands() {
             return 1;
           }
           return PrintLookup(c, CreateLookupMadMak(c.folder, a[0]).result);
+        }}},
+      {"search quran",
+       {1, 6,
+        [](const Context& c, const Args& a) {
+          return RunSearch(c.folder, "quran", a, c.out, c.err);
+        }}},
+      {"search translation",
+       {1, 6,
+        [](const Context& c, const Args& a) {
+          return RunSearch(c.folder, "translation", a, c.out, c.err);
+        }}},
+      {"search hadith",
+       {1, 7,
+        [](const Context& c, const Args& a) {
+          return RunSearch(c.folder, "hadith", a, c.out, c.err);
         }}},
       {"stats",
        {0, 0,

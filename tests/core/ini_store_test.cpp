@@ -31,6 +31,25 @@ TEST(IniStore, FileChangedBySomeoneElseIsReadAfresh) {
   EXPECT_EQ(store.value(dir.root() + "/a.ini", "s", "k"), std::nullopt);
 }
 
+TEST(IniStore, AHeldDocumentKeepsItsBytesThroughWrites) {
+  TempFolder dir;
+  dir.write("/h.ini", "[2]\r\n2_1 = \"one\" \r\n2_2=two\r\n2_1=dup\r\n");
+  auto& store = IniStore::Shared();
+  const std::string path = dir.root() + "/h.ini";
+  const auto held = store.document(path);
+  EXPECT_TRUE(store.write(path, "2", "2_2", "changed"));
+  EXPECT_EQ(held->bytes(), "[2]\r\n2_1 = \"one\" \r\n2_2=two\r\n2_1=dup\r\n");
+  EXPECT_EQ(store.value(path, "2", "2_2"), "changed");
+  EXPECT_EQ(store.document(path)->value("2", "2_2"), "changed");
+  // Names and values as a read gives them, every key in file order.
+  std::vector<std::string> keys;
+  for (const IniDocument::KeySpan& k : held->sectionKeys("2"))
+    keys.push_back(held->bytes().substr(k.nameBegin, k.nameEnd - k.nameBegin) + "=" +
+                   held->bytes().substr(k.valueBegin, k.valueEnd - k.valueBegin));
+  EXPECT_EQ(keys, (std::vector<std::string>{"2_1=one", "2_2=two", "2_1=dup"}));
+  EXPECT_TRUE(held->sectionKeys("3").empty());
+}
+
 TEST(IniStore, ChangeWithinOneTimestampTickIsReadAfresh) {
   TempFolder dir;
   dir.write("/r.ini", "[s]\r\nk=one\r\n");

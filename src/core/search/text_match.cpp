@@ -39,6 +39,20 @@ const std::array<char32_t, 256>& FoldTable() {
 
 }  // namespace
 
+const std::array<unsigned char, 256>& CaseKeyBytes() {
+  static const auto table = [] {
+    const auto& fold = FoldTable();
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      int first = 0;
+      while (fold[first] != fold[b]) ++first;
+      t[b] = static_cast<unsigned char>(first);
+    }
+    return t;
+  }();
+  return table;
+}
+
 std::string RemoveVowelMarks(std::string_view text) {
   YieldToUi();
   std::string out;

@@ -156,12 +156,31 @@ std::optional<uint32_t> IniDocument::findKey(const Section& section,
 
 std::optional<std::string> IniDocument::value(std::string_view section,
                                               std::string_view key) const {
+  const std::optional<std::string_view> found = valueView(section, key);
+  if (!found) return std::nullopt;
+  return std::string(*found);
+}
+
+std::optional<std::string_view> IniDocument::valueView(std::string_view section,
+                                                       std::string_view key) const {
   const Section* s = findSection(section);
   if (!s) return std::nullopt;
   auto line = findKey(*s, key);
   if (!line) return std::nullopt;
   const Line& l = lines_[*line];
-  return std::string(bytes_.data() + l.valueBegin, l.valueEnd - l.valueBegin);
+  return std::string_view(bytes_.data() + l.valueBegin, l.valueEnd - l.valueBegin);
+}
+
+std::vector<IniDocument::KeySpan> IniDocument::sectionKeys(std::string_view section) const {
+  std::vector<KeySpan> keys;
+  const Section* s = findSection(section);
+  if (!s) return keys;
+  keys.reserve(s->keyLines.size());
+  for (uint32_t index : s->keyLines) {
+    const Line& l = lines_[index];
+    keys.push_back({l.nameBegin, l.nameEnd, l.valueBegin, l.valueEnd});
+  }
+  return keys;
 }
 
 std::vector<std::string> IniDocument::keys(std::string_view section) const {

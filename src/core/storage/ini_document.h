@@ -27,10 +27,20 @@ class IniDocument {
 
   // Value of the first matching key of the first matching section.
   std::optional<std::string> value(std::string_view section, std::string_view key) const;
+  // The same without a copy; valid until the document changes.
+  std::optional<std::string_view> valueView(std::string_view section, std::string_view key) const;
   // Key names of the first matching section, in file order, duplicates kept.
   std::vector<std::string> keys(std::string_view section) const;
   // Section names in file order, without the headerless start of the file.
   std::vector<std::string> sections() const;
+
+  // One key's name and value as read, as offsets into bytes().
+  struct KeySpan {
+    uint32_t nameBegin, nameEnd, valueBegin, valueEnd;
+  };
+  // Every key of the first matching section in file order, duplicates kept.
+  // Reads only what parsing built, so a held document can be read unlocked.
+  std::vector<KeySpan> sectionKeys(std::string_view section) const;
 
   // Each edit returns true when the bytes changed.
   bool set(std::string_view section, std::string_view key, std::string_view value);

@@ -50,7 +50,8 @@ IniStore::Entry& IniStore::load(std::string_view path) {
   std::string bytes;
   if (!stamp.exists || !ReadWholeFile(entry.fsPath, bytes)) bytes.clear();
   // A racy copy is read again, but parsed again only when the bytes differ.
-  if (bytes != entry.document.bytes()) entry.document = IniDocument(std::move(bytes));
+  if (bytes != entry.document->bytes())
+    entry.document = std::make_shared<IniDocument>(std::move(bytes));
   Record(entry, stamp);
   return entry;
 }
@@ -58,21 +59,26 @@ IniStore::Entry& IniStore::load(std::string_view path) {
 std::optional<std::string> IniStore::value(std::string_view path, std::string_view section,
                                            std::string_view key) {
   std::lock_guard lock(mutex_);
-  return load(path).document.value(section, key);
+  return load(path).document->value(section, key);
+}
+
+std::shared_ptr<const IniDocument> IniStore::document(std::string_view path) {
+  std::lock_guard lock(mutex_);
+  return load(path).document;
 }
 
 std::vector<std::string> IniStore::keys(std::string_view path, std::string_view section) {
   std::lock_guard lock(mutex_);
-  return load(path).document.keys(section);
+  return load(path).document->keys(section);
 }
 
 std::vector<std::string> IniStore::sections(std::string_view path) {
   std::lock_guard lock(mutex_);
-  return load(path).document.sections();
+  return load(path).document->sections();
 }
 
 bool IniStore::commit(Entry& entry) {
-  if (!WriteFileAtomic(entry.fsPath, entry.document.bytes())) return false;
+  if (!WriteFileAtomic(entry.fsPath, entry.document->bytes())) return false;
   Record(entry, Stamp(entry.fsPath));
   return true;
 }
@@ -81,10 +87,13 @@ template <typename Edit>
 bool IniStore::edit(std::string_view path, Edit&& apply) {
   std::lock_guard lock(mutex_);
   Entry& entry = load(path);
-  std::string before = entry.document.bytes();
-  if (!apply(entry.document)) return true;  // nothing changed: the file stays as it is
+  std::string before = entry.document->bytes();
+  // A document someone still holds stays as it was: edit a copy.
+  if (entry.document.use_count() > 1) entry.document = std::make_shared<IniDocument>(before);
+  if (!apply(*entry.document)) return true;  // nothing changed: the file stays as it is
   if (commit(entry)) return true;
-  entry.document = IniDocument(std::move(before));  // the file still holds the old bytes
+  // The file still holds the old bytes.
+  entry.document = std::make_shared<IniDocument>(std::move(before));
   return false;
 }
 
@@ -108,7 +117,7 @@ bool IniStore::append(std::string_view path, const std::vector<IniEntry>& entrie
 bool IniStore::replaceFile(std::string_view path, std::string bytes) {
   std::lock_guard lock(mutex_);
   Entry& entry = load(path);
-  entry.document = IniDocument(std::move(bytes));
+  entry.document = std::make_shared<IniDocument>(std::move(bytes));
   if (commit(entry)) return true;
   files_.erase(files_.find(path));  // unknown state: the next access reads the file
   return false;

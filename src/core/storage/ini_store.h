@@ -3,6 +3,7 @@
 // keeps its size, modification time and inode (one stat per access), so files
 // edited by hand are read afresh while thousands of reads cost no parse. Every
 // write goes through here, updates the copy and replaces the file atomically.
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ class IniStore {
   std::optional<std::string> value(std::string_view path, std::string_view section,
                                    std::string_view key);
   std::vector<std::string> keys(std::string_view path, std::string_view section);
+  // The parsed file as it is now, for one check of the file: it never changes
+  // while held (a later write or re-read makes a new one). Searches read whole
+  // texts this way.
+  std::shared_ptr<const IniDocument> document(std::string_view path);
   std::vector<std::string> sections(std::string_view path);
 
   // False when the file cannot be written (a missing folder, no rights).
@@ -45,7 +50,7 @@ class IniStore {
   };
   struct Entry {
     std::string fsPath;
-    IniDocument document;
+    std::shared_ptr<IniDocument> document = std::make_shared<IniDocument>();
     FileStamp stamp;
     // Changed within the file system's timestamp granularity: a second change
     // in the same tick would keep size and time, so the stamp cannot be trusted.

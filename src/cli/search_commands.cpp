@@ -1,0 +1,185 @@
+#include "search_commands.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "quran/surah_table.h"
+#include "quran/text_catalogue.h"
+#include "search/hadith_search.h"
+#include "search/verse_search.h"
+#include "storage/program_folder.h"
+#include "text/windows1256.h"
+
+namespace qalamora::cli {
+namespace {
+
+std::vector<std::string> SplitList(const std::string& list) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t at = list.find(','); at != std::string::npos; at = list.find(',', start)) {
+    out.push_back(list.substr(start, at - start));
+    start = at + 1;
+  }
+  out.push_back(list.substr(start));
+  return out;
+}
+
+// QUERY followed by options; a flag option maps to "".
+struct Parsed {
+  std::string query;
+  std::map<std::string, std::string> options;
+};
+
+std::optional<Parsed> Parse(const std::vector<std::string>& args,
+                            const std::vector<std::string>& valued,
+                            const std::vector<std::string>& flags, std::ostream& err) {
+  if (args.empty()) {
+    err << "qalamora-cli: search needs a QUERY\n";
+    return std::nullopt;
+  }
+  Parsed parsed{args[0], {}};
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& name = args[i];
+    const bool takesValue = std::ranges::find(valued, name) != valued.end();
+    if (!takesValue && std::ranges::find(flags, name) == flags.end()) {
+      err << "qalamora-cli: unknown option '" << name << "'\n";
+      return std::nullopt;
+    }
+    if (takesValue && i + 1 == args.size()) {
+      err << "qalamora-cli: " << name << " needs a value\n";
+      return std::nullopt;
+    }
+    parsed.options[name] = takesValue ? args[++i] : "";
+  }
+  return parsed;
+}
+
+// The query in a text's own charset: Windows-1256 unless the catalogue says UTF-8.
+std::optional<std::string> QueryFor(const std::string& utf8, const std::string& charset,
+                                    std::ostream& err) {
+  std::string lower = charset;
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "utf-8") return utf8;
+  if (!lower.empty() && lower != "windows-1256") {
+    err << "qalamora-cli: cannot write the query in charset " << charset << "\n";
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = Utf8ToWindows1256(utf8);
+  if (!bytes) err << "qalamora-cli: the query has characters Windows-1256 lacks\n";
+  return bytes;
+}
+
+int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>& args,
+                     bool translation, std::ostream& out, std::ostream& err) {
+  const auto parsed = Parse(args, {"--texts", "--surahs"}, {"--variants"}, err);
+  if (!parsed) return 1;
+  if (!parsed->options.contains("--texts")) {
+    err << "qalamora-cli: expected --texts ID[,ID...]\n";
+    return 1;
+  }
+  const std::vector<SearchText> offered =
+      translation ? TranslationSearchTexts(folder) : ArabicSearchTexts(folder);
+  VerseSearchScope scope;
+  scope.letterVariants = parsed->options.contains("--variants");
+  std::vector<SearchText> texts;
+  for (const std::string& id : SplitList(parsed->options.at("--texts"))) {
+    auto it = std::ranges::find(offered, id, &SearchText::id);
+    if (it == offered.end()) {
+      err << "qalamora-cli: " << id << " is not a text this search offers\n";
+      return 1;
+    }
+    texts.push_back(*it);
+  }
+  if (parsed->options.contains("--surahs")) {
+    for (const std::string& n : SplitList(parsed->options.at("--surahs"))) {
+      const int surah = ParseNumber(n);
+      if (surah < 1 || surah > kSurahCount) {
+        err << "qalamora-cli: no surah " << n << "\n";
+        return 1;
+      }
+      scope.surahs.push_back(surah);
+    }
+  } else {
+    for (int surah = 1; surah <= kSurahCount; ++surah) scope.surahs.push_back(surah);
+  }
+  // One text at a time, so each gets the query in its own charset; the rows
+  // and the count run on as one search.
+  int64_t found = 0;
+  const bool stop = false;
+  for (const SearchText& text : texts) {
+    const auto query = QueryFor(parsed->query, CatalogueValue(folder, text.id, "charset"), err);
+    if (!query) return 1;
+    scope.texts = {text};
+    found += SearchVerses(folder, *query, scope, stop, [&out](const VerseHit& hit, int64_t) {
+               out << hit.Key() << "\t" << hit.verse << "\t" << hit.surahName << "\t"
+                   << hit.textName << "\t" << hit.text << "\n";
+             }).count;
+  }
+  out << "found\t" << found << "\n";
+  return 0;
+}
+
+int SearchHadithBooks(const ProgramFolder& folder, const std::vector<std::string>& args,
+                      std::ostream& out, std::ostream& err) {
+  const auto parsed = Parse(args, {"--book", "--chapters", "--part", "--merged"}, {}, err);
+  if (!parsed) return 1;
+  const auto& o = parsed->options;
+  HadithSearchScope scope;
+  if (o.contains("--merged") == o.contains("--book") ||
+      (o.contains("--merged") && o.contains("--chapters"))) {
+    err << "qalamora-cli: expected --book B [--chapters K,...] or --merged B_K,..., and --part P\n";
+    return 1;
+  }
+  if (o.contains("--merged")) {
+    scope.merged = true;
+    for (const std::string& key : SplitList(o.at("--merged")))
+      scope.chapters.push_back(MergedChapter(folder, key));
+  } else {
+    const std::vector<HadithChapter> chapters = BookChapters(folder, o.at("--book"));
+    if (!o.contains("--chapters")) {
+      scope.chapters = chapters;
+    } else {
+      for (const std::string& entry : SplitList(o.at("--chapters"))) {
+        auto it = std::ranges::find(chapters, entry, &HadithChapter::kitabEntry);
+        if (it == chapters.end()) {
+          err << "qalamora-cli: book " << o.at("--book") << " has no chapter " << entry << "\n";
+          return 1;
+        }
+        scope.chapters.push_back(*it);
+      }
+    }
+  }
+  // The text option applies in both modes, as in the window.
+  const std::map<std::string, HadithPart> parts = {
+      {"entire", HadithPart::Entire}, {"matan", HadithPart::Matan}, {"sanad", HadithPart::Sanad}};
+  if (o.contains("--part")) {
+    auto it = parts.find(o.at("--part"));
+    if (it == parts.end()) {
+      err << "qalamora-cli: --part is entire, matan or sanad\n";
+      return 1;
+    }
+    scope.part = it->second;
+  }
+  const auto query = QueryFor(parsed->query, "windows-1256", err);
+  if (!query) return 1;
+  const bool stop = false;
+  const SearchOutcome outcome =
+      SearchHadith(folder, *query, scope, stop, [&out](const HadithHit& hit, int64_t) {
+        out << hit.key << "\t" << hit.hadno << "\t" << hit.kitab << "\t" << hit.chapter << "\t"
+            << hit.text << "\n";
+      });
+  out << "found\t" << outcome.count << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunSearch(const ProgramFolder& folder, const std::string& kind,
+              const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (kind == "quran") return SearchVerseTexts(folder, args, false, out, err);
+  if (kind == "translation") return SearchVerseTexts(folder, args, true, out, err);
+  return SearchHadithBooks(folder, args, out, err);
+}
+
+}  // namespace qalamora::cli

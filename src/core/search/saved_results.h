@@ -1,0 +1,83 @@
+#pragma once
+// Saved search results: section "search" of "/data/search.ini", one record per
+// numbered key: name@type@rowkey,rowkey,@date@query@count, type "q" (verses)
+// or "h" (hadith).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notice.h"
+
+namespace qalamora {
+
+class ProgramFolder;
+
+inline constexpr std::string_view kSavedResultsFile = "/data/search.ini";
+inline constexpr std::string_view kSavedResultsSection = "search";
+
+// The record a search hands to SaveResult for its checked rows.
+std::string SavedResultRecord(std::string_view name, char type,
+                              const std::vector<std::string>& rowKeys, std::string_view savedAt,
+                              std::string_view query);
+
+// Writes the record under the key after the section's last key ("2" in an
+// empty section) and returns that key; nullopt when the write failed. A save
+// never replaces a record: when that key is taken (after a hand edit or a
+// deletion) the next free number is used.
+std::optional<std::string> SaveResult(const ProgramFolder& folder, std::string_view record);
+
+// Why a name is refused, in the order the save command checks; `again` says the
+// command starts over (the invalid-characters case).
+struct ResultNameProblem {
+  Notice notice;
+  bool again = false;
+};
+std::optional<ResultNameProblem> CheckResultName(std::string_view name);
+inline const Notice kNoRowChecked{
+    "You need to select at least one (1) result to save, by check-in the box.",
+    "No verse in result selected!", NoticeIcon::Information};
+
+struct SavedResult {
+  std::string key;  // the record's key in the section
+  std::string name;
+  char type = 'q';
+  std::vector<std::string> rowKeys;  // without the empty text after the final ","
+  std::string savedAt, query;
+  int64_t count = 0;
+};
+
+// A record that cannot be opened: its key and what is wrong with it.
+struct SkippedResult {
+  std::string key, reason;
+};
+
+struct SavedResults {
+  std::vector<SavedResult> records;  // in file order
+  std::vector<SkippedResult> skipped;
+};
+
+// Every record of the section in file order. Empty records are passed over as
+// the list does; a record with a missing field, an unknown type, a row key
+// that names no verse or hadith, or a count that is not a number is skipped and
+// reported. Reading never changes the file.
+SavedResults ReadSavedResults(const ProgramFolder& folder);
+
+// The list item: name + " (Quran)" or " (Hadith)".
+std::string SavedResultLabel(const SavedResult& result);
+
+// One row of an opened record as the saved-results list shows it: for a verse,
+// "Ayat " + verse, the surah name and the text's list name; for a hadith,
+// "Hadith " + hadno, the book's title and the title of the hadith's kitab. A
+// verse, text, book or hadith that no longer exists leaves its columns empty.
+struct SavedResultRow {
+  std::string key, text, surahOrBook, textOrKitab;
+};
+std::vector<SavedResultRow> SavedResultRows(const ProgramFolder& folder, const SavedResult& result);
+
+// The lookup the saved result converts to: "verse:surah;" per verse row, or
+// "*" + hadno + ":" + book + ";" per hadith row, without the final ";".
+std::string SavedResultLookup(const ProgramFolder& folder, const SavedResult& result);
+
+}  // namespace qalamora

@@ -1,0 +1,166 @@
+#include "search/saved_results.h"
+
+#include <gtest/gtest.h>
+
+#include "core/hadith_fixture.h"
+#include "support/temp_folder.h"
+
+namespace qalamora {
+namespace {
+
+using test::TempFolder;
+
+TEST(SavedResults, RecordsWrittenAndReadBackByteForByte) {
+  TempFolder dir;
+  dir.write("/data/readme.txt", "");
+  const ProgramFolder folder(dir.root());
+  const std::string arabicQuery = "\xC7\xE1\xE1\xE5";
+  const std::string first = SavedResultRecord("Mercy", 'q', {"qur_a#255_2", "wardan#1_1"},
+                                              "13/12/2026 05:30:00", arabicQuery);
+  EXPECT_EQ(first, "Mercy@q@qur_a#255_2,wardan#1_1,@13/12/2026 05:30:00@" + arabicQuery + "@2");
+  const std::string second =
+      SavedResultRecord("Hadith of tests", 'h', {"1_3"}, "13/12/2026 05:31:00", "body");
+  EXPECT_EQ(SaveResult(folder, first), "2");
+  EXPECT_EQ(SaveResult(folder, second), "3");
+  EXPECT_EQ(dir.read("/data/search.ini"), "[search]\r\n2=" + first + "\r\n3=" + second + "\r\n");
+
+  const SavedResults read = ReadSavedResults(folder);
+  EXPECT_TRUE(read.skipped.empty());
+  ASSERT_EQ(read.records.size(), 2u);
+  const SavedResult& q = read.records[0];
+  EXPECT_EQ(q.key, "2");
+  EXPECT_EQ(q.name, "Mercy");
+  EXPECT_EQ(q.type, 'q');
+  EXPECT_EQ(q.rowKeys, (std::vector<std::string>{"qur_a#255_2", "wardan#1_1"}));
+  EXPECT_EQ(q.savedAt, "13/12/2026 05:30:00");
+  EXPECT_EQ(q.query, arabicQuery);
+  EXPECT_EQ(q.count, 2);
+  EXPECT_EQ(SavedResultLabel(q), "Mercy (Quran)");
+  EXPECT_EQ(SavedResultLabel(read.records[1]), "Hadith of tests (Hadith)");
+  // Written again from what was read, each record is the same bytes.
+  for (const SavedResult& r : read.records)
+    EXPECT_EQ(SavedResultRecord(r.name, r.type, r.rowKeys, r.savedAt, r.query),
+              r.key == "2" ? first : second);
+}
+
+TEST(SavedResults, ASaveNeverReplacesARecord) {
+  struct Row {
+    const char* name;
+    std::string keys;  // the section's keys in file order
+    std::string next;
+  };
+  const std::vector<Row> rows = {
+      {"empty section", "", "2"},
+      {"last key plus one, not the largest", "2 9 3", "4"},
+      {"the next key taken after a deletion", "2 4 3", "5"},
+      {"several taken in a row", "3 4 5 2", "6"},
+      {"a hand-written name last", "2 7 notes", "8"},
+  };
+  for (const Row& row : rows) {
+    TempFolder dir;
+    std::string file = "[search]\r\n";
+    for (size_t at = 0; at < row.keys.size();) {
+      const size_t end = std::min(row.keys.find(' ', at), row.keys.size());
+      file += row.keys.substr(at, end - at) + "=old@q@1_1,@d@x@1\r\n";
+      at = end + 1;
+    }
+    dir.write("/data/search.ini", file);
+    const ProgramFolder folder(dir.root());
+    EXPECT_EQ(SaveResult(folder, "new"), row.next) << row.name;
+    EXPECT_EQ(dir.read("/data/search.ini"), file + row.next + "=new\r\n") << row.name;
+  }
+}
+
+TEST(SavedResults, AFailedWriteReportsNoKey) {
+  TempFolder dir;
+  dir.write("/data", "a file where the folder should be");
+  EXPECT_EQ(SaveResult(ProgramFolder(dir.root()), "x@q@1_1,@d@q@1"), std::nullopt);
+}
+
+TEST(SavedResults, HandEditedRecordsAreSkippedAndReported) {
+  TempFolder dir;
+  const std::string file =
+      "[search]\r\n"
+      "2=Good@q@qur_a#255_2,@d@query@1\r\n"
+      "3=Short@q@qur_a#255_2,@d@query\r\n"
+      "4=\r\n"
+      "5=NoVerse@q@qur_a#300_2,@d@query@1\r\n"
+      "6=NoCount@q@qur_a#1_1,@d@query@many\r\n"
+      "7=Kind@x@qur_a#1_1,@d@query@1\r\n"
+      "8=NoRows@h@@d@query@0\r\n"
+      "9=BadHadith@h@1_x,@d@query@1\r\n"
+      "10=Hadith@h@1_3,*1_7,@d@query@2\r\n";
+  dir.write("/data/search.ini", file);
+  const SavedResults read = ReadSavedResults(ProgramFolder(dir.root()));
+  std::vector<std::string> kept;
+  for (const SavedResult& r : read.records) kept.push_back(r.key + " " + r.name);
+  EXPECT_EQ(kept, (std::vector<std::string>{"2 Good", "10 Hadith"}));
+  std::vector<std::string> skipped;
+  for (const SkippedResult& s : read.skipped) skipped.push_back(s.key + ": " + s.reason);
+  EXPECT_EQ(skipped, (std::vector<std::string>{
+                         "3: a field is missing",
+                         "5: row key 'qur_a#300_2' names no verse",
+                         "6: count 'many' is not a number",
+                         "7: unknown type 'x'",
+                         "8: no rows",
+                         "9: row key '1_x' names no hadith",
+                     }));
+  EXPECT_EQ(dir.read("/data/search.ini"), file);
+}
+
+TEST(SavedResults, TurnedIntoLookups) {
+  test::HadithFolder f;
+  SavedResult verses;
+  verses.type = 'q';
+  verses.rowKeys = {"qur_a#255_2", "wardan#1_1", "qur_a#255_2"};
+  EXPECT_EQ(SavedResultLookup(f.folder, verses), "255:2;1:1;255:2");
+  SavedResult hadith;
+  hadith.type = 'h';
+  hadith.rowKeys = {"1_3", "*1_7"};
+  EXPECT_EQ(SavedResultLookup(f.folder, hadith), "*12:1;*15:1");
+}
+
+TEST(SavedResults, RowsOfAnOpenedRecord) {
+  test::HadithFolder f;
+  f.dir.writeIni("/data/textopt.ini", {{"qur_a", {{"listname", "Arabic"}}}});
+  SavedResult verses;
+  verses.type = 'q';
+  verses.rowKeys = {"qur_a#255_2", "gone#1_1"};
+  std::vector<std::string> shown;
+  for (const SavedResultRow& r : SavedResultRows(f.folder, verses))
+    shown.push_back(r.key + "|" + r.text + "|" + r.surahOrBook + "|" + r.textOrKitab);
+  EXPECT_EQ(shown, (std::vector<std::string>{"qur_a#255_2|Ayat 255|al-Baqarah|Arabic",
+                                             "gone#1_1|Ayat 1|al-Fatihah|"}));
+  SavedResult hadith;
+  hadith.type = 'h';
+  hadith.rowKeys = {"1_7", "1_99"};
+  shown.clear();
+  for (const SavedResultRow& r : SavedResultRows(f.folder, hadith))
+    shown.push_back(r.key + "|" + r.text + "|" + r.surahOrBook + "|" + r.textOrKitab);
+  EXPECT_EQ(shown, (std::vector<std::string>{"1_7|Hadith 15|Book One|Kitab of Tests",
+                                             "1_99|Hadith |Book One|"}));
+}
+
+TEST(SavedResults, NameChecksInOrder) {
+  struct Row {
+    std::string name;
+    std::string refusal;  // empty: accepted
+    bool again;
+  };
+  const std::vector<Row> rows = {
+      {"   ", "Please insert a name!", false},
+      {"ab", "The name must be more than 3 chars.", false},
+      {"a_b", "The name contains invalid chars!.", true},
+      {"x@y", "The name contains invalid chars!.", true},
+      {"abc", "", false},
+      {"  ab", "", false},
+  };
+  for (const Row& row : rows) {
+    const auto problem = CheckResultName(row.name);
+    EXPECT_EQ(problem ? problem->notice.text : "", row.refusal) << row.name;
+    EXPECT_EQ(problem && problem->again, row.again) << row.name;
+  }
+}
+
+}  // namespace
+}  // namespace qalamora
