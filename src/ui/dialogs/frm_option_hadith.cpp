@@ -10,21 +10,12 @@
 #include <optional>
 
 #include "hadith/hadith_store.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
 
 namespace qalamora {
-namespace {
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
-
 frmOptionHadith::frmOptionHadith(const ProgramFolder& folder, Prompter& prompter, QWidget* parent)
     : QDialog(parent), folder_(folder), prompter_(prompter) {
   setObjectName(QStringLiteral("frmOptionHadith"));

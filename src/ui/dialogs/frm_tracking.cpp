@@ -10,6 +10,7 @@
 #include "records/reading_stats.h"
 #include "ui/dialogs/frm_stats_clear.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -41,11 +42,6 @@ void Fill(QTreeWidget* list, const std::vector<StatsRow>& rows) {
     items << item;
   }
   list->addTopLevelItems(items);
-}
-
-QLabel* Named(QLabel* label, const char* name) {
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
 }
 
 }  // namespace

@@ -15,22 +15,13 @@
 #include "ui/dialogs/frm_hidden_refix.h"
 #include "ui/dialogs/frm_lookup_report.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
 
 namespace qalamora {
-namespace {
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
-
 LookupTab::LookupTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
                      TabFrame* tabs, int lookupTab)
     : QObject(tabs),

@@ -10,22 +10,13 @@
 #include "quran/show_verse.h"
 #include "quran/verse_nodes.h"
 #include "ui/widgets/fitted_label.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_box.h"
 #include "ui/widgets/verse_tree.h"
 
 namespace qalamora {
-namespace {
-
-template <typename W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
-
 QuranTab::QuranTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
                    QWidget* client, TabFrame* tabs, int quranTab, int historyTab)
     : QObject(client), folder_(folder), prompter_(prompter), tabs_(tabs) {

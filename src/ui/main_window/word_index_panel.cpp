@@ -12,6 +12,7 @@
 #include "text/before_after.h"
 #include "ui/dialogs/frm_mujam_list.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "wordindex/saved_word_list.h"
@@ -24,12 +25,6 @@ namespace qalamora {
 namespace {
 
 constexpr qint64 kProgressIntervalMs = 40;
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // Both lists answer a link "?" + argument; other navigations go ahead.
 void OnLink(HtmlView* view, std::function<void(const std::string&)> command) {
