@@ -182,7 +182,7 @@ class FrmQuranCommandsTest : public QObject {
         {"mnFilterMak", "Filter Makiyyah", true},
         {"mnFilterMad", "Filter Madaniyyah", true},
         {"mnmujamArab", "Index of Al-Quran (Kalimora)", true},
-        {"mnSEarchAr", "Search Al-Quran and Tafsirs", false},
+        {"mnSEarchAr", "Search Al-Quran and Tafsirs", true},
         {"mnSearchTrans", "Search Al-Quran Translations", false},
         {"mnTracking", "Al-Quran Statistics", true},
         {"mnShowMap", "Current Surah Map", true},

@@ -68,6 +68,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenSufranOptions();
   void OpenHadithTextSettings();
   void OpenTracking();
+  // The search windows.
+  void OpenKeyboardSearch();
   // Study records of the current verse or hadith.
   void OpenBookmark(bool withVerseCaption);  // mnBookmark, mnMarkThis
   void OpenHadithTag();

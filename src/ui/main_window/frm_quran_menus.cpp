@@ -46,7 +46,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", true},
     {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", true},
     {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true},
-    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", kLater},
+    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", true},
     {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
     {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true},
     {&frmQuran::mnShowMap, "mnShowMap", "Current Surah Map", true},
@@ -224,6 +224,7 @@ void frmQuran::ConnectCommands() {
   on(mnHadithTExtFormat, this, &frmQuran::OpenHadithTextSettings);
   on(BtnHadithTextFormat, this, &frmQuran::OpenHadithTextSettings);
   on(mnTracking, this, &frmQuran::OpenTracking);
+  on(mnSEarchAr, this, &frmQuran::OpenKeyboardSearch);
   on(BtnStatistic, this, &frmQuran::OpenTracking);
   on(mnFavorite, this, &frmQuran::OpenFavorites);
   on(BtnMyFavo, this, &frmQuran::OpenFavorites);

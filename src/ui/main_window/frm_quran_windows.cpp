@@ -7,6 +7,7 @@
 #include "ui/dialogs/frm_goto.h"
 #include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/frm_key_board_search.h"
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_option_hadith.h"
 #include "ui/dialogs/frm_quran_single.h"
@@ -86,6 +87,11 @@ void frmQuran::OpenHadithTextSettings() {
 
 void frmQuran::OpenTracking() {
   frmTracking dialog(folder_, prompter_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenKeyboardSearch() {
+  frmKeyBoardSearch dialog(folder_, prompter_, *this, views_, this);
   RunModal(dialog);
 }
 
