@@ -183,7 +183,7 @@ class FrmQuranCommandsTest : public QObject {
         {"mnFilterMad", "Filter Madaniyyah", true},
         {"mnmujamArab", "Index of Al-Quran (Kalimora)", true},
         {"mnSEarchAr", "Search Al-Quran and Tafsirs", true},
-        {"mnSearchTrans", "Search Al-Quran Translations", false},
+        {"mnSearchTrans", "Search Al-Quran Translations", true},
         {"mnTracking", "Al-Quran Statistics", true},
         {"mnShowMap", "Current Surah Map", true},
         {"mnTranslation", "Select Translations", true},
@@ -227,9 +227,9 @@ class FrmQuranCommandsTest : public QObject {
     const QStringList live = {
         "BtnTranslation", "BtnAbout",      "BtnQuranTextFormat",  "BtnGotoQuranVerse",
         "BtnStatistic",   "BtnGotoHadith", "BtnHadithTextFormat", "BtnMyFavo",
-        "BtnMujam",       "BtnDocs",       "BtnLookup",           "BtnLookupQuery"};
-    const QStringList later = {"BtnSearchQuran", "BtnSearchHadith", "BtnTbSearchMerge",
-                               "BtnSearchResult"};
+        "BtnMujam",       "BtnDocs",       "BtnLookup",           "BtnLookupQuery",
+        "BtnSearchQuran"};
+    const QStringList later = {"BtnSearchHadith", "BtnTbSearchMerge", "BtnSearchResult"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     for (const QString& name : later)

@@ -70,6 +70,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenTracking();
   // The search windows.
   void OpenKeyboardSearch();
+  void OpenTranslationSearch();
   // Study records of the current verse or hadith.
   void OpenBookmark(bool withVerseCaption);  // mnBookmark, mnMarkThis
   void OpenHadithTag();

@@ -47,7 +47,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", true},
     {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", true},
-    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
+    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", true},
     {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true},
     {&frmQuran::mnShowMap, "mnShowMap", "Current Surah Map", true},
     {&frmQuran::mnTranslation, "mnTranslation", "Select Translations", true},
@@ -124,7 +124,7 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", true},
     {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", true},
     {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", true},
-    {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", kLater},
+    {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", true},
     {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
     {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
@@ -225,6 +225,8 @@ void frmQuran::ConnectCommands() {
   on(BtnHadithTextFormat, this, &frmQuran::OpenHadithTextSettings);
   on(mnTracking, this, &frmQuran::OpenTracking);
   on(mnSEarchAr, this, &frmQuran::OpenKeyboardSearch);
+  on(mnSearchTrans, this, &frmQuran::OpenTranslationSearch);
+  on(BtnSearchQuran, this, &frmQuran::OpenTranslationSearch);
   on(BtnStatistic, this, &frmQuran::OpenTracking);
   on(mnFavorite, this, &frmQuran::OpenFavorites);
   on(BtnMyFavo, this, &frmQuran::OpenFavorites);

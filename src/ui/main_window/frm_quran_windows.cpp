@@ -1,5 +1,6 @@
 // The windows the main window opens.
 #include <QComboBox>
+#include <QListWidget>
 
 #include "quran/verse_popup_pages.h"
 #include "storage/program_folder.h"
@@ -11,11 +12,13 @@
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_option_hadith.h"
 #include "ui/dialogs/frm_quran_single.h"
+#include "ui/dialogs/frm_search_translation.h"
 #include "ui/dialogs/frm_sufran_goto.h"
 #include "ui/dialogs/frm_sufran_options.h"
 #include "ui/dialogs/frm_tracking.h"
 #include "ui/dialogs/frm_translation.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/program_text.h"
@@ -92,6 +95,13 @@ void frmQuran::OpenTracking() {
 
 void frmQuran::OpenKeyboardSearch() {
   frmKeyBoardSearch dialog(folder_, prompter_, *this, views_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenTranslationSearch() {
+  FrmSearchTranslation dialog(folder_, prompter_, *this, views_, this);
+  dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
+  dialog.AddHistory = [this](const std::string& entry) { quran->List2->addItem(ToQString(entry)); };
   RunModal(dialog);
 }
 
