@@ -167,7 +167,7 @@ class FrmQuranCommandsTest : public QObject {
     const std::tuple<const char*, const char*, bool> items[] = {
         {"mnFavorite", "My Favourites", true},
         {"mnSavedLookup", "Saved Lookup Queries", true},
-        {"mnSAvedResult", "Saved Search Results", false},
+        {"mnSAvedResult", "Saved Search Results", true},
         {"mnSurahDir", "Surah Directory", true},
         {"mnJuzDir", "Juz Directory", true},
         {"mnClearHistory", "Clear History", true},
@@ -225,11 +225,11 @@ class FrmQuranCommandsTest : public QObject {
   void toolbarButtons() {
     ReaderWindow r;
     const QStringList live = {
-        "BtnTranslation", "BtnAbout",      "BtnQuranTextFormat",  "BtnGotoQuranVerse",
-        "BtnStatistic",   "BtnGotoHadith", "BtnHadithTextFormat", "BtnMyFavo",
-        "BtnMujam",       "BtnDocs",       "BtnLookup",           "BtnLookupQuery",
-        "BtnSearchQuran"};
-    const QStringList later = {"BtnSearchHadith", "BtnTbSearchMerge", "BtnSearchResult"};
+        "BtnTranslation", "BtnAbout",       "BtnQuranTextFormat",  "BtnGotoQuranVerse",
+        "BtnStatistic",   "BtnGotoHadith",  "BtnHadithTextFormat", "BtnMyFavo",
+        "BtnMujam",       "BtnDocs",        "BtnLookup",           "BtnLookupQuery",
+        "BtnSearchQuran", "BtnSearchResult"};
+    const QStringList later = {"BtnSearchHadith", "BtnTbSearchMerge"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
     for (const QString& name : later)

@@ -71,6 +71,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   // The search windows.
   void OpenKeyboardSearch();
   void OpenTranslationSearch();
+  void OpenSavedResults();
   // Study records of the current verse or hadith.
   void OpenBookmark(bool withVerseCaption);  // mnBookmark, mnMarkThis
   void OpenHadithTag();

@@ -31,7 +31,7 @@ struct ItemRow {
 const ItemRow kItems[] = {
     {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", true},
     {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", true},
-    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", kLater},
+    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", true},
     {&frmQuran::mnSurahDir, "mnSurahDir", "Surah Directory", true},
     {&frmQuran::mnJuzDir, "mnJuzDir", "Juz Directory", true},
     {&frmQuran::mnClearHistory, "mnClearHistory", "Clear History", true},
@@ -125,7 +125,7 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", true},
     {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", true},
     {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", true},
-    {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
+    {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", true},
     {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
     {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
@@ -227,6 +227,8 @@ void frmQuran::ConnectCommands() {
   on(mnSEarchAr, this, &frmQuran::OpenKeyboardSearch);
   on(mnSearchTrans, this, &frmQuran::OpenTranslationSearch);
   on(BtnSearchQuran, this, &frmQuran::OpenTranslationSearch);
+  on(mnSAvedResult, this, &frmQuran::OpenSavedResults);
+  on(BtnSearchResult, this, &frmQuran::OpenSavedResults);
   on(BtnStatistic, this, &frmQuran::OpenTracking);
   on(mnFavorite, this, &frmQuran::OpenFavorites);
   on(BtnMyFavo, this, &frmQuran::OpenFavorites);

@@ -9,6 +9,7 @@
 #include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_key_board_search.h"
+#include "ui/dialogs/frm_open_search.h"
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_option_hadith.h"
 #include "ui/dialogs/frm_quran_single.h"
@@ -102,6 +103,13 @@ void frmQuran::OpenTranslationSearch() {
   FrmSearchTranslation dialog(folder_, prompter_, *this, views_, this);
   dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
   dialog.AddHistory = [this](const std::string& entry) { quran->List2->addItem(ToQString(entry)); };
+  RunModal(dialog);
+}
+
+void frmQuran::OpenSavedResults() {
+  frmOpenSearch dialog(folder_, prompter_, *this, views_, this);
+  dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
+  dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
   RunModal(dialog);
 }
 
