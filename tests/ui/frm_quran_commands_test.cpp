@@ -192,8 +192,8 @@ class FrmQuranCommandsTest : public QObject {
         {"mnOpenHadith", "Open Hadith...", true},
         {"mnSunan", "Options", true},
         {"mnHadithTExtFormat", "View formating...", true},
-        {"mnSearchHadith", "Search Riwana", false},
-        {"mnMergeSearch", "Merge Search", false},
+        {"mnSearchHadith", "Search Riwana", true},
+        {"mnMergeSearch", "Merge Search", true},
         {"mnhelp", "Help topics", true},
         {"mnWeb", "Website...", true},
         {"mnWelcome", "About", true},
@@ -225,15 +225,12 @@ class FrmQuranCommandsTest : public QObject {
   void toolbarButtons() {
     ReaderWindow r;
     const QStringList live = {
-        "BtnTranslation", "BtnAbout",       "BtnQuranTextFormat",  "BtnGotoQuranVerse",
-        "BtnStatistic",   "BtnGotoHadith",  "BtnHadithTextFormat", "BtnMyFavo",
-        "BtnMujam",       "BtnDocs",        "BtnLookup",           "BtnLookupQuery",
-        "BtnSearchQuran", "BtnSearchResult"};
-    const QStringList later = {"BtnSearchHadith", "BtnTbSearchMerge"};
+        "BtnTranslation", "BtnAbout",        "BtnQuranTextFormat",  "BtnGotoQuranVerse",
+        "BtnStatistic",   "BtnGotoHadith",   "BtnHadithTextFormat", "BtnMyFavo",
+        "BtnMujam",       "BtnDocs",         "BtnLookup",           "BtnLookupQuery",
+        "BtnSearchQuran", "BtnSearchResult", "BtnSearchHadith",     "BtnTbSearchMerge"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
-    for (const QString& name : later)
-      QVERIFY2(!r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
   }
 
   void translationDialog() {

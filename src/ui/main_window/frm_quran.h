@@ -72,6 +72,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenKeyboardSearch();
   void OpenTranslationSearch();
   void OpenSavedResults();
+  void OpenHadithSearch(bool merged);
   // Study records of the current verse or hadith.
   void OpenBookmark(bool withVerseCaption);  // mnBookmark, mnMarkThis
   void OpenHadithTag();

@@ -56,8 +56,8 @@ const ItemRow kItems[] = {
     {&frmQuran::mnOpenHadith, "mnOpenHadith", "Open Hadith...", true},
     {&frmQuran::mnSunan, "mnSunan", "Options", true},
     {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", true},
-    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", kLater},
-    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", kLater},
+    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", true},
+    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", true},
     {&frmQuran::mnhelp, "mnhelp", "Help topics", true},
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
@@ -130,8 +130,8 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
     {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
     {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", true},
-    {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", kLater},
-    {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", kLater},
+    {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", true},
+    {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", true},
     {&frmQuran::BtnHadithTextFormat, "BtnHadithTextFormat", "Hadith Format", "Hadith text settings",
      true},
 };
@@ -228,6 +228,10 @@ void frmQuran::ConnectCommands() {
   on(mnSearchTrans, this, &frmQuran::OpenTranslationSearch);
   on(BtnSearchQuran, this, &frmQuran::OpenTranslationSearch);
   on(mnSAvedResult, this, &frmQuran::OpenSavedResults);
+  on(mnSearchHadith, this, [this] { OpenHadithSearch(false); });
+  on(BtnSearchHadith, this, [this] { OpenHadithSearch(false); });
+  on(mnMergeSearch, this, [this] { OpenHadithSearch(true); });
+  on(BtnTbSearchMerge, this, [this] { OpenHadithSearch(true); });
   on(BtnSearchResult, this, &frmQuran::OpenSavedResults);
   on(BtnStatistic, this, &frmQuran::OpenTracking);
   on(mnFavorite, this, &frmQuran::OpenFavorites);

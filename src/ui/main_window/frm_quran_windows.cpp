@@ -6,6 +6,7 @@
 #include "storage/program_folder.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/frm_goto.h"
+#include "ui/dialogs/frm_hadith_search.h"
 #include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_key_board_search.h"
@@ -110,6 +111,15 @@ void frmQuran::OpenSavedResults() {
   frmOpenSearch dialog(folder_, prompter_, *this, views_, this);
   dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
   dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
+  RunModal(dialog);
+}
+
+void frmQuran::OpenHadithSearch(bool merged) {
+  frmHadithSearch dialog(folder_, prompter_, this);
+  dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
+  dialog.AddHistory = [this](const std::string& entry) { quran->List2->addItem(ToQString(entry)); };
+  dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
+  if (merged) dialog.EnterMergeMode();
   RunModal(dialog);
 }
 
