@@ -167,7 +167,7 @@ class FrmQuranCommandsTest : public QObject {
     const std::tuple<const char*, const char*, bool> items[] = {
         {"mnFavorite", "My Favourites", true},
         {"mnSavedLookup", "Saved Lookup Queries", true},
-        {"mnSAvedResult", "Saved Search Results", false},
+        {"mnSAvedResult", "Saved Search Results", true},
         {"mnSurahDir", "Surah Directory", true},
         {"mnJuzDir", "Juz Directory", true},
         {"mnClearHistory", "Clear History", true},
@@ -182,8 +182,8 @@ class FrmQuranCommandsTest : public QObject {
         {"mnFilterMak", "Filter Makiyyah", true},
         {"mnFilterMad", "Filter Madaniyyah", true},
         {"mnmujamArab", "Index of Al-Quran (Kalimora)", true},
-        {"mnSEarchAr", "Search Al-Quran and Tafsirs", false},
-        {"mnSearchTrans", "Search Al-Quran Translations", false},
+        {"mnSEarchAr", "Search Al-Quran and Tafsirs", true},
+        {"mnSearchTrans", "Search Al-Quran Translations", true},
         {"mnTracking", "Al-Quran Statistics", true},
         {"mnShowMap", "Current Surah Map", true},
         {"mnTranslation", "Select Translations", true},
@@ -192,8 +192,8 @@ class FrmQuranCommandsTest : public QObject {
         {"mnOpenHadith", "Open Hadith...", true},
         {"mnSunan", "Options", true},
         {"mnHadithTExtFormat", "View formating...", true},
-        {"mnSearchHadith", "Search Riwana", false},
-        {"mnMergeSearch", "Merge Search", false},
+        {"mnSearchHadith", "Search Riwana", true},
+        {"mnMergeSearch", "Merge Search", true},
         {"mnhelp", "Help topics", true},
         {"mnWeb", "Website...", true},
         {"mnWelcome", "About", true},
@@ -225,15 +225,12 @@ class FrmQuranCommandsTest : public QObject {
   void toolbarButtons() {
     ReaderWindow r;
     const QStringList live = {
-        "BtnTranslation", "BtnAbout",      "BtnQuranTextFormat",  "BtnGotoQuranVerse",
-        "BtnStatistic",   "BtnGotoHadith", "BtnHadithTextFormat", "BtnMyFavo",
-        "BtnMujam",       "BtnDocs",       "BtnLookup",           "BtnLookupQuery"};
-    const QStringList later = {"BtnSearchQuran", "BtnSearchHadith", "BtnTbSearchMerge",
-                               "BtnSearchResult"};
+        "BtnTranslation", "BtnAbout",        "BtnQuranTextFormat",  "BtnGotoQuranVerse",
+        "BtnStatistic",   "BtnGotoHadith",   "BtnHadithTextFormat", "BtnMyFavo",
+        "BtnMujam",       "BtnDocs",         "BtnLookup",           "BtnLookupQuery",
+        "BtnSearchQuran", "BtnSearchResult", "BtnSearchHadith",     "BtnTbSearchMerge"};
     for (const QString& name : live)
       QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
-    for (const QString& name : later)
-      QVERIFY2(!r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
   }
 
   void translationDialog() {

@@ -68,6 +68,11 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenSufranOptions();
   void OpenHadithTextSettings();
   void OpenTracking();
+  // The search windows.
+  void OpenKeyboardSearch();
+  void OpenTranslationSearch();
+  void OpenSavedResults();
+  void OpenHadithSearch(bool merged);
   // Study records of the current verse or hadith.
   void OpenBookmark(bool withVerseCaption);  // mnBookmark, mnMarkThis
   void OpenHadithTag();

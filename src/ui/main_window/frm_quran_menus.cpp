@@ -31,7 +31,7 @@ struct ItemRow {
 const ItemRow kItems[] = {
     {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", true},
     {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", true},
-    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", kLater},
+    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", true},
     {&frmQuran::mnSurahDir, "mnSurahDir", "Surah Directory", true},
     {&frmQuran::mnJuzDir, "mnJuzDir", "Juz Directory", true},
     {&frmQuran::mnClearHistory, "mnClearHistory", "Clear History", true},
@@ -46,8 +46,8 @@ const ItemRow kItems[] = {
     {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", true},
     {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", true},
     {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true},
-    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", kLater},
-    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", kLater},
+    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", true},
+    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", true},
     {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true},
     {&frmQuran::mnShowMap, "mnShowMap", "Current Surah Map", true},
     {&frmQuran::mnTranslation, "mnTranslation", "Select Translations", true},
@@ -56,8 +56,8 @@ const ItemRow kItems[] = {
     {&frmQuran::mnOpenHadith, "mnOpenHadith", "Open Hadith...", true},
     {&frmQuran::mnSunan, "mnSunan", "Options", true},
     {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", true},
-    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", kLater},
-    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", kLater},
+    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", true},
+    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", true},
     {&frmQuran::mnhelp, "mnhelp", "Help topics", true},
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
@@ -124,14 +124,14 @@ const ButtonRow kButtons[] = {
     {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", true},
     {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", true},
     {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", true},
-    {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", kLater},
-    {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", kLater},
+    {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", true},
+    {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", true},
     {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", true},
     {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
     {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
     {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", true},
-    {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", kLater},
-    {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", kLater},
+    {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", true},
+    {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", true},
     {&frmQuran::BtnHadithTextFormat, "BtnHadithTextFormat", "Hadith Format", "Hadith text settings",
      true},
 };
@@ -224,6 +224,15 @@ void frmQuran::ConnectCommands() {
   on(mnHadithTExtFormat, this, &frmQuran::OpenHadithTextSettings);
   on(BtnHadithTextFormat, this, &frmQuran::OpenHadithTextSettings);
   on(mnTracking, this, &frmQuran::OpenTracking);
+  on(mnSEarchAr, this, &frmQuran::OpenKeyboardSearch);
+  on(mnSearchTrans, this, &frmQuran::OpenTranslationSearch);
+  on(BtnSearchQuran, this, &frmQuran::OpenTranslationSearch);
+  on(mnSAvedResult, this, &frmQuran::OpenSavedResults);
+  on(mnSearchHadith, this, [this] { OpenHadithSearch(false); });
+  on(BtnSearchHadith, this, [this] { OpenHadithSearch(false); });
+  on(mnMergeSearch, this, [this] { OpenHadithSearch(true); });
+  on(BtnTbSearchMerge, this, [this] { OpenHadithSearch(true); });
+  on(BtnSearchResult, this, &frmQuran::OpenSavedResults);
   on(BtnStatistic, this, &frmQuran::OpenTracking);
   on(mnFavorite, this, &frmQuran::OpenFavorites);
   on(BtnMyFavo, this, &frmQuran::OpenFavorites);

@@ -1,20 +1,26 @@
 // The windows the main window opens.
 #include <QComboBox>
+#include <QListWidget>
 
 #include "quran/verse_popup_pages.h"
 #include "storage/program_folder.h"
 #include "ui/dialogs/frm_about.h"
 #include "ui/dialogs/frm_goto.h"
+#include "ui/dialogs/frm_hadith_search.h"
 #include "ui/dialogs/frm_help.h"
 #include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/frm_key_board_search.h"
+#include "ui/dialogs/frm_open_search.h"
 #include "ui/dialogs/frm_option.h"
 #include "ui/dialogs/frm_option_hadith.h"
 #include "ui/dialogs/frm_quran_single.h"
+#include "ui/dialogs/frm_search_translation.h"
 #include "ui/dialogs/frm_sufran_goto.h"
 #include "ui/dialogs/frm_sufran_options.h"
 #include "ui/dialogs/frm_tracking.h"
 #include "ui/dialogs/frm_translation.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/program_text.h"
@@ -86,6 +92,34 @@ void frmQuran::OpenHadithTextSettings() {
 
 void frmQuran::OpenTracking() {
   frmTracking dialog(folder_, prompter_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenKeyboardSearch() {
+  frmKeyBoardSearch dialog(folder_, prompter_, *this, views_, this);
+  RunModal(dialog);
+}
+
+void frmQuran::OpenTranslationSearch() {
+  FrmSearchTranslation dialog(folder_, prompter_, *this, views_, this);
+  dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
+  dialog.AddHistory = [this](const std::string& entry) { quran->List2->addItem(ToQString(entry)); };
+  RunModal(dialog);
+}
+
+void frmQuran::OpenSavedResults() {
+  frmOpenSearch dialog(folder_, prompter_, *this, views_, this);
+  dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
+  dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
+  RunModal(dialog);
+}
+
+void frmQuran::OpenHadithSearch(bool merged) {
+  frmHadithSearch dialog(folder_, prompter_, this);
+  dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
+  dialog.AddHistory = [this](const std::string& entry) { quran->List2->addItem(ToQString(entry)); };
+  dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
+  if (merged) dialog.EnterMergeMode();
   RunModal(dialog);
 }
 

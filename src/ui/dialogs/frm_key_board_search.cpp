@@ -1,0 +1,207 @@
+#include "ui/dialogs/frm_key_board_search.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "html_view.h"
+#include "quran/verse_popup_pages.h"
+#include "search/search_notices.h"
+#include "search/verse_search.h"
+#include "storage/program_folder.h"
+#include "text/before_after.h"
+#include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/save_search_result.h"
+#include "ui/dialogs/search_scope_lists.h"
+#include "ui/widgets/modal_runner.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+#include "ui/widgets/prompter.h"
+
+namespace qalamora {
+namespace {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+const QString kSearchCaption = QStringLiteral("&Search");
+const QString kStopCaption = QStringLiteral("&Stop");
+
+}  // namespace
+
+frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prompter,
+                                     VerseHost& host, HtmlViewFactory views, QWidget* parent)
+    : QDialog(parent), folder_(folder), prompter_(prompter), host_(host), views_(std::move(views)) {
+  setObjectName(QStringLiteral("frmKeyBoardSearch"));
+  setWindowTitle(QStringLiteral("Al-Quran and Tafsirs Search with Arabic Keyboard"));
+  fraKeyboard = Named(new QGroupBox(this), "fraKeyboard");
+  const ViewParts parts = views_(fraKeyboard);
+  WOW2Ctl1 = Named(parts.widget, "WOW2Ctl1");
+  keyboard_ = parts.view;
+  fraText = Named(new QGroupBox(QStringLiteral("Text Options"), this), "fraText");
+  TreeView1 = Named(new QTreeWidget(fraText), "TreeView1");
+  fraScope = Named(new QGroupBox(QStringLiteral("Search Scope"), this), "fraScope");
+  TreeView2 = Named(new QTreeWidget(fraScope), "TreeView2");
+  chkAllSurah = Named(new QCheckBox(QStringLiteral("Search &All Surah"), fraScope), "chkAllSurah");
+  chkVariants = Named(new QCheckBox(QStringLiteral("Letter variants"), fraText), "chkVariants");
+  ListView1 = Named(new QTreeWidget(this), "ListView1");
+  cmdSave = Named(new QPushButton(QStringLiteral("Sa&ve Result"), this), "cmdSave");
+  chkSelectAll = Named(new QCheckBox(QStringLiteral("S&elect All Result"), this), "chkSelectAll");
+  cmdLookup = Named(new QPushButton(QStringLiteral("Lookup Result"), this), "cmdLookup");
+  cmdSearch = Named(new QPushButton(kSearchCaption, this), "cmdSearch");
+  auto* status = Named(new QStatusBar(this), "StatusBar1");
+  Panel1 = Named(new QLabel(QStringLiteral("Ready"), status), "Panel1");
+  Panel2 = Named(new QLabel(status), "Panel2");
+  status->addWidget(Panel1, 1);
+  status->addWidget(Panel2, 1);
+  status->setSizeGripEnabled(false);
+
+  for (QTreeWidget* tree : {TreeView1, TreeView2}) {
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(false);
+  }
+  ListView1->setHeaderLabels({QStringLiteral("Verse No."), QStringLiteral("Surah"),
+                              QStringLiteral("Translation"), QStringLiteral("Text")});
+  ListView1->setRootIsDecorated(false);
+  ListView1->header()->setStretchLastSection(true);
+  // The keyboard page holds the query; this button only asks to stop a search.
+  cmdSearch->setEnabled(false);
+  chkVariants->setToolTip(
+      QStringLiteral("Match plain alif, ha, ya and hamza for their variant letters"));
+
+  auto* textLayout = new QVBoxLayout(fraText);
+  textLayout->addWidget(TreeView1, 1);
+  textLayout->addWidget(chkVariants);
+  auto* scopeLayout = new QVBoxLayout(fraScope);
+  scopeLayout->addWidget(TreeView2, 1);
+  scopeLayout->addWidget(chkAllSurah);
+  auto* keyboardLayout = new QVBoxLayout(fraKeyboard);
+  keyboardLayout->addWidget(WOW2Ctl1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(fraKeyboard, 3);
+  top->addWidget(fraText, 1);
+  top->addWidget(fraScope, 1);
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(chkSelectAll);
+  commands->addWidget(cmdLookup);
+  commands->addStretch(1);
+  commands->addWidget(cmdSave);
+  commands->addWidget(cmdSearch);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 3);
+  layout->addWidget(ListView1, 2);
+  layout->addLayout(commands);
+  layout->addWidget(status);
+  resize(900, 620);
+
+  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdLookup),
+                           static_cast<QWidget*>(cmdSave)})
+    command->setEnabled(false);
+
+  connect(chkAllSurah, &QCheckBox::clicked, this,
+          [this](bool checked) { SetAllChecked(*TreeView2, checked); });
+  connect(cmdSave, &QPushButton::clicked, this, &frmKeyBoardSearch::SaveChecked);
+  connect(cmdSearch, &QPushButton::clicked, this, [this] { DoSearch(query_); });
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmKeyBoardSearch::ShowHit);
+  keyboard_->BeforeNavigate = [this](const std::string& url, bool& cancel) {
+    if (url.find('?') == std::string::npos) return;
+    cancel = true;
+    // Run after the view's navigation callback has returned, not inside it.
+    QTimer::singleShot(0, this, [this, query = GetAfter(url, "?")] { DoSearch(query); });
+  };
+
+  keyboard_->ShowFile(folder_.Path("/tvcss/arakeys.htm"));
+  SearchSurahScope();
+  LoadTrn();
+}
+
+bool frmKeyBoardSearch::searching() const { return cmdSearch->text() != kSearchCaption; }
+
+void frmKeyBoardSearch::SearchSurahScope() { FillSurahScope(*TreeView2); }
+
+void frmKeyBoardSearch::LoadTrn() { FillTextOptions(*TreeView1, ArabicSearchTexts(folder_)); }
+
+void frmKeyBoardSearch::ControlOverSEarch(bool searching) {
+  // The keyboard stays usable during a search: its Search key asks to stop.
+  fraText->setEnabled(!searching);
+  fraScope->setEnabled(!searching);
+  cmdSearch->setEnabled(searching);
+  if (!searching) return;
+  chkSelectAll->setEnabled(false);
+  chkSelectAll->setChecked(false);
+  cmdLookup->setEnabled(false);
+  cmdSave->setEnabled(false);
+}
+
+void frmKeyBoardSearch::DoSearch(const std::string& query) {
+  if (searching()) {
+    if (ShowNotice(prompter_, kStopSearchQuestion) == PromptAnswer::Yes) stop_ = true;
+    return;
+  }
+  ListView1->clear();
+  Panel2->setText(QStringLiteral("Found so far: 0"));
+  query_ = query;
+  stop_ = false;
+  count_ = 0;
+  ControlOverSEarch(true);
+  cmdSearch->setText(kStopCaption);
+
+  VerseSearchScope scope;
+  scope.texts = CheckedTexts(*TreeView1);
+  scope.surahs = CheckedSurahs(*TreeView2);
+  scope.letterVariants = chkVariants->isChecked();
+  const SearchOutcome outcome = SearchVerses(
+      folder_, query_, scope, stop_,
+      [this](const VerseHit& hit, int64_t count) {
+        AddSearchResult(*ListView1, hit);
+        count_ = count;
+        Panel2->setText(QStringLiteral("Found so far: ") + QString::number(count));
+      },
+      [this](const VerseProgress& progress) {
+        Panel1->setText(ToQString(VerseProgressText(progress)));
+      });
+  cmdSearch->setText(kSearchCaption);
+  ControlOverSEarch(false);
+  if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);
+  count_ = outcome.count;
+  ShowNotice(prompter_, SearchEndNotice(count_, query_));
+  Panel1->setText(QStringLiteral("Ready"));
+  Panel2->setText(QStringLiteral("Overall found: ") + QString::number(count_));
+  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdLookup),
+                           static_cast<QWidget*>(cmdSave)})
+    command->setEnabled(count_ >= 1);
+}
+
+void frmKeyBoardSearch::SaveChecked() {
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'q', query_);
+}
+
+void frmKeyBoardSearch::ShowHit(QTreeWidgetItem* row) {
+  if (!row) return;
+  const std::string key = row->data(0, Qt::UserRole).toByteArray().toStdString();
+  const DetailedVerse verse = DetailedVerseOfResult(GetAfter(key, "#"));
+  frmInAction dialog(folder_, host_, views_, this);
+  dialog.setWindowTitle(ToQString(kDetailedVerseCaption));
+  dialog.ShowVerseY(verse.key, GetBefore(key, "#"), query_);
+  RunModal(dialog);
+}
+
+void frmKeyBoardSearch::reject() {
+  if (searching()) {
+    ShowNotice(prompter_, kStopBeforeExit);
+    return;
+  }
+  QDialog::reject();
+}
+
+}  // namespace qalamora

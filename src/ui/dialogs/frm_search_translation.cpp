@@ -1,0 +1,266 @@
+#include "ui/dialogs/frm_search_translation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "quran/verse_popup_pages.h"
+#include "search/search_notices.h"
+#include "search/verse_search.h"
+#include "storage/program_folder.h"
+#include "text/before_after.h"
+#include "text/string_edit.h"
+#include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/save_search_result.h"
+#include "ui/dialogs/search_scope_lists.h"
+#include "ui/widgets/modal_runner.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+#include "ui/widgets/prompter.h"
+
+namespace qalamora {
+namespace {
+
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+const QString kSearchCaption = QStringLiteral("&Search");
+const QString kStopCaption = QStringLiteral("&Stop");
+
+}  // namespace
+
+FrmSearchTranslation::FrmSearchTranslation(const ProgramFolder& folder, Prompter& prompter,
+                                           VerseHost& host, HtmlViewFactory views, QWidget* parent)
+    : QDialog(parent), folder_(folder), prompter_(prompter), host_(host), views_(std::move(views)) {
+  setObjectName(QStringLiteral("FrmSearchTranslation"));
+  setWindowTitle(QStringLiteral("Search Translations of Al-Quran"));
+  fraSearch = Named(new QGroupBox(QStringLiteral("Search Properties"), this), "fraSearch");
+  auto* label = new QLabel(QStringLiteral("Search:"), fraSearch);
+  txtSearch = Named(new QLineEdit(fraSearch), "txtSearch");
+  cmdSearch = Named(new QPushButton(kSearchCaption, fraSearch), "cmdSearch");
+  fraText = Named(new QGroupBox(QStringLiteral("Translations/Text Options"), this), "fraText");
+  TreeView1 = Named(new QTreeWidget(fraText), "TreeView1");
+  chkVariants = Named(new QCheckBox(QStringLiteral("Letter variants"), fraText), "chkVariants");
+  fraScope = Named(new QGroupBox(QStringLiteral("Surah Scope"), this), "fraScope");
+  TreeView2 = Named(new QTreeWidget(fraScope), "TreeView2");
+  chkAllSurah = Named(new QCheckBox(QStringLiteral("Search &All Surah"), fraScope), "chkAllSurah");
+  fraResult = Named(new QGroupBox(QStringLiteral("Search Result"), this), "fraResult");
+  ListView1 = Named(new QTreeWidget(fraResult), "ListView1");
+  chkSelectAll =
+      Named(new QCheckBox(QStringLiteral("S&elect All Result"), fraResult), "chkSelectAll");
+  cmdSave = Named(new QPushButton(QStringLiteral("Sa&ve Result"), fraResult), "cmdSave");
+  cmdConvert =
+      Named(new QPushButton(QStringLiteral("&Convert as Lookup"), fraResult), "cmdConvert");
+  auto* status = Named(new QStatusBar(this), "StatusBar1");
+  Panel1 = Named(new QLabel(QStringLiteral("Ready"), status), "Panel1");
+  Panel2 = Named(new QLabel(status), "Panel2");
+  status->addWidget(Panel1, 1);
+  status->addWidget(Panel2, 1);
+  status->setSizeGripEnabled(false);
+
+  for (QTreeWidget* tree : {TreeView1, TreeView2}) {
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(false);
+  }
+  ListView1->setHeaderLabels({QStringLiteral("Verse No."), QStringLiteral("Surah"),
+                              QStringLiteral("Translation"), QStringLiteral("Text")});
+  ListView1->setRootIsDecorated(false);
+  ListView1->header()->setStretchLastSection(true);
+  chkVariants->setToolTip(
+      QStringLiteral("Match plain alif, ha, ya and hamza for their variant letters"));
+
+  auto* searchLayout = new QHBoxLayout(fraSearch);
+  searchLayout->addWidget(label);
+  searchLayout->addWidget(txtSearch, 1);
+  searchLayout->addWidget(cmdSearch);
+  auto* textLayout = new QVBoxLayout(fraText);
+  textLayout->addWidget(TreeView1, 1);
+  textLayout->addWidget(chkVariants);
+  auto* scopeLayout = new QVBoxLayout(fraScope);
+  scopeLayout->addWidget(TreeView2, 1);
+  scopeLayout->addWidget(chkAllSurah);
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(fraText, 1);
+  choices->addWidget(fraScope, 1);
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(chkSelectAll);
+  commands->addStretch(1);
+  commands->addWidget(cmdSave);
+  commands->addWidget(cmdConvert);
+  auto* resultLayout = new QVBoxLayout(fraResult);
+  resultLayout->addWidget(ListView1, 1);
+  resultLayout->addLayout(commands);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(fraSearch);
+  layout->addLayout(choices, 2);
+  layout->addWidget(fraResult, 3);
+  layout->addWidget(status);
+  resize(820, 620);
+
+  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdConvert),
+                           static_cast<QWidget*>(cmdSave)})
+    command->setEnabled(false);
+
+  connect(cmdSearch, &QPushButton::clicked, this, &FrmSearchTranslation::SearchClicked);
+  connect(txtSearch, &QLineEdit::returnPressed, this, &FrmSearchTranslation::SearchClicked);
+  connect(chkAllSurah, &QCheckBox::clicked, this,
+          [this](bool checked) { SetAllChecked(*TreeView2, checked); });
+  connect(chkSelectAll, &QCheckBox::clicked, this,
+          [this](bool checked) { SetAllChecked(*ListView1, checked); });
+  connect(cmdSave, &QPushButton::clicked, this, &FrmSearchTranslation::SaveChecked);
+  connect(cmdConvert, &QPushButton::clicked, this, &FrmSearchTranslation::ConvertAsLookup);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &FrmSearchTranslation::ShowHit);
+
+  LoadTrn();
+  SearchSurahScope();
+}
+
+bool FrmSearchTranslation::searching() const { return cmdSearch->text() != kSearchCaption; }
+
+void FrmSearchTranslation::SearchSurahScope() { FillSurahScope(*TreeView2); }
+
+void FrmSearchTranslation::LoadTrn() {
+  FillTextOptions(*TreeView1, TranslationSearchTexts(folder_));
+}
+
+void FrmSearchTranslation::ControlOverSEarch(bool searching) {
+  txtSearch->setEnabled(!searching);
+  fraText->setEnabled(!searching);
+  fraScope->setEnabled(!searching);
+  if (!searching) return;
+  chkSelectAll->setEnabled(false);
+  chkSelectAll->setChecked(false);
+  cmdConvert->setEnabled(false);
+  cmdSave->setEnabled(false);
+}
+
+void FrmSearchTranslation::SearchClicked() {
+  ControlOverSEarch(true);
+  const auto refuse = [this](const Notice& notice, bool focus) {
+    ShowNotice(prompter_, notice);
+    ControlOverSEarch(false);
+    if (focus) txtSearch->setFocus();
+  };
+  const std::optional<std::string> typed = ToProgramText(txtSearch->text());
+  if (!typed) {
+    // Searching for a changed text would report hits the reader never asked for.
+    refuse({"The search string holds characters that cannot be searched.", "Invalid String",
+            NoticeIcon::Information},
+           true);
+    return;
+  }
+  const std::string query = Trim(*typed);
+  if (const std::optional<Notice> problem = TranslationQueryProblem(query)) {
+    refuse(*problem, true);
+    return;
+  }
+  if (TreeView2->topLevelItemCount() > 0 && !AnyChecked(*TreeView2)) {
+    refuse({"You need to select surah first.", "Select Surah", NoticeIcon::Information}, false);
+    return;
+  }
+  if (TreeView1->topLevelItemCount() > 0 && !AnyChecked(*TreeView1)) {
+    refuse({"You need to select at least one translation", "Select Translation",
+            NoticeIcon::Information},
+           false);
+    return;
+  }
+  DoSearch(query);
+}
+
+void FrmSearchTranslation::DoSearch(const std::string& query) {
+  if (searching()) {
+    if (ShowNotice(prompter_, kStopSearchQuestion) == PromptAnswer::Yes) stop_ = true;
+    return;
+  }
+  ListView1->clear();
+  Panel2->setText(QStringLiteral("Found so far: 0"));
+  query_ = query;
+  stop_ = false;
+  count_ = 0;
+  lookupText_.clear();
+  ControlOverSEarch(true);
+  cmdSearch->setText(kStopCaption);
+
+  VerseSearchScope scope;
+  scope.texts = CheckedTexts(*TreeView1);
+  scope.surahs = CheckedSurahs(*TreeView2);
+  scope.letterVariants = chkVariants->isChecked();
+  const SearchOutcome outcome = SearchVerses(
+      folder_, query_, scope, stop_,
+      [this](const VerseHit& hit, int64_t count) {
+        AddSearchResult(*ListView1, hit);
+        lookupText_ += VerseLookupElement(hit);
+        count_ = count;
+        Panel2->setText(QStringLiteral("Found so far: ") + QString::number(count));
+      },
+      [this](const VerseProgress& progress) {
+        Panel1->setText(ToQString(VerseProgressText(progress)));
+      });
+  cmdSearch->setText(kSearchCaption);
+  ControlOverSEarch(false);
+  if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);
+  count_ = outcome.count;
+  if (count_ == 0) {
+    ShowNotice(prompter_, kTranslationNoResult);
+  } else {
+    const std::string boxText = ToProgramTextMarked(txtSearch->text());
+    if (AddHistory) AddHistory("Search-(" + boxText + ") = #" + lookupText_);
+    lookupText_.clear();
+    ShowNotice(prompter_, SearchEndNotice(count_, query_));
+  }
+  Panel1->setText(QStringLiteral("Ready"));
+  Panel2->setText(QStringLiteral("Overall found: ") + QString::number(count_));
+  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdConvert),
+                           static_cast<QWidget*>(cmdSave)})
+    command->setEnabled(count_ >= 1);
+}
+
+void FrmSearchTranslation::SaveChecked() {
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'q', query_);
+}
+
+void FrmSearchTranslation::ConvertAsLookup() {
+  if (ShowNotice(prompter_, kConvertAsLookupQuestion) != PromptAnswer::Yes) return;
+  std::string text;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    const std::string key =
+        ListView1->topLevelItem(i)->data(0, Qt::UserRole).toByteArray().toStdString();
+    std::string element = GetAfter(key, "#");
+    for (char& c : element)
+      if (c == '_') c = ':';
+    text += element + ";";
+  }
+  if (RunLookup) RunLookup(text);
+  accept();
+}
+
+void FrmSearchTranslation::ShowHit(QTreeWidgetItem* row) {
+  if (!row) return;
+  const std::string key = row->data(0, Qt::UserRole).toByteArray().toStdString();
+  const DetailedVerse verse = DetailedVerseOfResult(GetAfter(key, "#"));
+  frmInAction dialog(folder_, host_, views_, this);
+  dialog.cmdLoad->hide();
+  dialog.setWindowTitle(ToQString(kDetailedVerseCaption));
+  dialog.ShowVerseY(verse.key, GetBefore(key, "#"), query_);
+  RunModal(dialog);
+}
+
+void FrmSearchTranslation::reject() {
+  if (searching()) {
+    ShowNotice(prompter_, kStopBeforeExit);
+    return;
+  }
+  QDialog::reject();
+}
+
+}  // namespace qalamora

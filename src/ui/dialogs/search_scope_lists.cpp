@@ -1,0 +1,81 @@
+#include "ui/dialogs/search_scope_lists.h"
+
+#include <QTreeWidget>
+#include <string>
+
+#include "quran/surah_table.h"
+#include "ui/widgets/program_text.h"
+
+namespace qalamora {
+namespace {
+
+// A text node keeps its list name as bytes, for the rows and the progress text.
+constexpr int kNameRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* CheckItem(QTreeWidget& tree, const std::string& key, const std::string& text,
+                           bool checked) {
+  auto* item = new QTreeWidgetItem(&tree, {ToQString(text)});
+  item->setData(0, Qt::UserRole, QByteArray::fromStdString(key));
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+  return item;
+}
+
+std::string KeyOf(const QTreeWidgetItem& item) {
+  return item.data(0, Qt::UserRole).toByteArray().toStdString();
+}
+
+}  // namespace
+
+void FillTextOptions(QTreeWidget& tree, const std::vector<SearchText>& texts) {
+  tree.clear();
+  for (const SearchText& text : texts)
+    CheckItem(tree, text.id, text.name, false)
+        ->setData(0, kNameRole, QByteArray::fromStdString(text.name));
+}
+
+void FillSurahScope(QTreeWidget& tree) {
+  tree.clear();
+  for (int surah = 1; surah <= kSurahCount; ++surah)
+    CheckItem(tree, "root" + std::to_string(surah), SurahScopeText(surah), true);
+}
+
+void SetAllChecked(QTreeWidget& tree, bool checked) {
+  for (int i = 0; i < tree.topLevelItemCount(); ++i)
+    tree.topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+std::vector<SearchText> CheckedTexts(const QTreeWidget& tree) {
+  std::vector<SearchText> texts;
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = tree.topLevelItem(i);
+    if (item->checkState(0) != Qt::Checked) continue;
+    texts.push_back({KeyOf(*item), item->data(0, kNameRole).toByteArray().toStdString()});
+  }
+  return texts;
+}
+
+std::vector<int> CheckedSurahs(const QTreeWidget& tree) {
+  std::vector<int> surahs;
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = tree.topLevelItem(i);
+    if (item->checkState(0) == Qt::Checked) surahs.push_back(std::stoi(KeyOf(*item).substr(4)));
+  }
+  return surahs;
+}
+
+bool AnyChecked(const QTreeWidget& tree) {
+  for (int i = 0; i < tree.topLevelItemCount(); ++i)
+    if (tree.topLevelItem(i)->checkState(0) == Qt::Checked) return true;
+  return false;
+}
+
+void AddSearchResult(QTreeWidget& list, const VerseHit& hit) {
+  auto* row = new QTreeWidgetItem(&list, {QString::number(hit.verse), ToQString(hit.surahName),
+                                          ToQString(hit.textName), ToQString(hit.text)});
+  row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.Key()));
+  row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+  row->setCheckState(0, Qt::Unchecked);
+}
+
+}  // namespace qalamora

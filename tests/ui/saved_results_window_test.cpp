@@ -1,0 +1,174 @@
+// The saved search results window: listing, opening a record, opening a hit,
+// deleting, converting into a lookup, and a result saved by a search reopened.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/hadith_fixture.h"
+#include "support/reader_window.h"
+#include "support/ui_test_main.h"
+#include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/frm_open_search.h"
+#include "ui/dialogs/frm_search_translation.h"
+#include "ui/main_window/lookup_tab.h"
+#include "ui/widgets/tab_frame.h"
+
+using namespace qalamora;
+using test::ReaderWindow;
+
+namespace {
+
+struct SavedWindow : ReaderWindow {
+  SavedWindow() {
+    test::WriteHadithFixture(reader.dir);
+    reader.dir.writeIni("/data/search.ini",
+                        {{"search",
+                          {{"2", "verses@q@qur_a#255_2,wardan#1_1,@13/12/2026 05:00@Allah@2"},
+                           {"3", ""},
+                           {"4", "cut short@q"},
+                           {"5", "narrations@h@1_3,@13/12/2026 06:00@body@1"}}}});
+  }
+  void open() {
+    dialog = std::make_unique<frmOpenSearch>(reader.folder, prompter, *window, views.factory());
+    dialog->RunLookup = [this](const std::string& text) { window->lookup->RunLookup(text); };
+    dialog->ShowHadith = [this](const std::string& key) { hadithShown.push_back(key); };
+  }
+  void click(int item) { emit dialog->List1->itemClicked(dialog->List1->item(item)); }
+  QStringList row(int index) const {
+    const QTreeWidgetItem* item = dialog->ListView1->topLevelItem(index);
+    return {item->text(0), item->text(1), item->text(2)};
+  }
+  std::string record(const char* key) const {
+    return reader.folder.ReadIniValue("/data/search.ini", "search", key);
+  }
+
+  std::unique_ptr<frmOpenSearch> dialog;
+  std::vector<std::string> hadithShown;
+};
+
+}  // namespace
+
+class SavedResultsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listsTheRecordsAndReportsTheUnreadable() {
+    SavedWindow w;
+    w.open();
+    QCOMPARE(w.dialog->windowTitle(), QString("User Data: Saved Search Result"));
+    QCOMPARE(w.dialog->List1->count(), 2);
+    QCOMPARE(w.dialog->List1->item(0)->text(), QString("verses (Quran)"));
+    QCOMPARE(w.dialog->List1->item(1)->text(), QString("narrations (Hadith)"));
+    QCOMPARE(w.prompter.shown.size(), size_t(1));
+    QVERIFY(w.prompter.shown[0].text.contains("Key 4"));
+    QCOMPARE(w.record("4"), std::string("cut short@q"));  // never dropped from the file
+    QCOMPARE(w.dialog->Panel1->text(), QString("Ready."));
+    QVERIFY(!w.dialog->cmdDelete->isEnabled());
+  }
+
+  void openingARecordListsItsRows() {
+    SavedWindow w;
+    w.open();
+    w.click(0);
+    QCOMPARE(w.dialog->fraResult->title(), QString("Result save under 'verses'"));
+    QCOMPARE(w.dialog->ListView1->topLevelItemCount(), 2);
+    QCOMPARE(w.row(0)[0], QString("Ayat 255"));
+    QCOMPARE(w.row(0)[2], QString("Arabic"));
+    QCOMPARE(w.row(1)[0], QString("Ayat 1"));
+    QCOMPARE(w.row(1)[2], QString("English"));
+    QCOMPARE(w.dialog->Panel1->text(),
+             QString("Search committed on 13/12/2026 05:00 for term: 'Allah'"));
+    QCOMPARE(w.dialog->Panel2->text(), QString("Total Found: 2 item(s)."));
+    QVERIFY(w.dialog->cmdDelete->isEnabled());
+    QVERIFY(w.dialog->cmdConvert->isEnabled());
+
+    w.click(1);
+    QCOMPARE(w.row(0), (QStringList{"Hadith 12", "Book One", "Kitab of Tests"}));
+    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
+    QCOMPARE(w.hadithShown, std::vector<std::string>{"1_3"});
+  }
+
+  void verseHitShowsTheSavedQuery() {
+    SavedWindow w;
+    w.open();
+    w.click(0);
+    QString title;
+    bool loadVisible = true;
+    w.driver.steps.push_back([&](QDialog& dialog) {
+      title = dialog.windowTitle();
+      loadVisible = !static_cast<frmInAction&>(dialog).cmdLoad->isHidden();
+      return int(QDialog::Rejected);
+    });
+    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(1), 0);
+    QVERIFY2(title.startsWith("Ayat 1 , Surah ") && title.endsWith(" - English"),
+             qPrintable(title));
+    QVERIFY(!loadVisible);
+    QVERIFY(w.reader.dir.read("/temp/muj4.htm").find("<u>Allah</u>") != std::string::npos);
+  }
+
+  void deleteAsksThenRemovesTheRecord() {
+    SavedWindow w;
+    w.open();
+    w.click(0);
+    w.prompter.answers = {PromptAnswer::No, PromptAnswer::Yes};
+    w.dialog->cmdDelete->click();
+    QVERIFY(!w.record("2").empty());
+    w.dialog->cmdDelete->click();
+    QVERIFY(w.record("2").empty());
+    QCOMPARE(w.dialog->List1->count(), 1);
+    QCOMPARE(w.dialog->ListView1->topLevelItemCount(), 0);
+    QVERIFY(!w.dialog->cmdDelete->isEnabled());
+    QVERIFY(!w.dialog->cmdConvert->isEnabled());
+    QCOMPARE(w.dialog->Panel1->text(), QString("Ready."));
+    QVERIFY(w.dialog->Panel2->text().isEmpty());
+    QVERIFY(w.prompter.texts().contains("Are you sure to permanently remove this result?"));
+  }
+
+  void convertRunsTheLookup() {
+    SavedWindow w;
+    w.open();
+    w.click(0);
+    w.prompter.answers = {PromptAnswer::Yes};
+    w.dialog->cmdConvert->click();
+    QCOMPARE(w.window->lookup->txtLookup->text(), QString("255:2;1:1"));
+    QCOMPARE(w.window->SSTab1->currentIndex(), 2);
+    QCOMPARE(w.dialog->result(), int(QDialog::Accepted));
+
+    w.open();
+    w.click(1);  // hadith rows become printed numbers of their book
+    w.prompter.answers = {PromptAnswer::Yes};
+    w.dialog->cmdConvert->click();
+    QCOMPARE(w.window->lookup->txtLookup->text(), QString("*12:1"));
+  }
+
+  void aSearchSavedIsReopened() {
+    SavedWindow w;
+    FrmSearchTranslation search(w.reader.folder, w.prompter, *w.window, w.views.factory());
+    search.TreeView1->topLevelItem(2)->setCheckState(0, Qt::Checked);  // English
+    search.txtSearch->setText("deity");
+    search.cmdSearch->click();
+    search.chkSelectAll->click();
+    w.prompter.inputs = {QString("mine")};
+    search.cmdSave->click();
+    QCOMPARE(w.prompter.texts().last(), QString("The result was saved under name 'mine'"));
+    w.open();
+    QCOMPARE(w.dialog->List1->item(2)->text(), QString("mine (Quran)"));
+    w.click(2);
+    QCOMPARE(w.row(0)[0], QString("Ayat 255"));
+    QVERIFY(w.dialog->Panel1->text().endsWith("for term: 'deity'"));
+  }
+
+  void menuAndToolbarOpenTheWindow() {
+    ReaderWindow r;
+    r.window->mnSAvedResult->trigger();
+    r.window->BtnSearchResult->trigger();
+    QCOMPARE(r.driver.opened, (QStringList{"frmOpenSearch", "frmOpenSearch"}));
+  }
+};
+
+QALAMORA_UI_TEST_MAIN(SavedResultsWindowTest)
+#include "saved_results_window_test.moc"
