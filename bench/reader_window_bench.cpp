@@ -1,15 +1,18 @@
 // The reader's window on the built default data folder: the engine's cold
 // start with the first verse page, the two verse trees, a warm start-up to
 // the first verse page, the next verse with Arabic and two translations, the
-// Makiyyah filter in the result tree and the word index lists.
+// Makiyyah filter in the result tree, the word index lists and the Arabic
+// search window against the same search in the core.
 // Offscreen; times are wall-clock time until the view reports the page loaded.
 // The yardstick is the engine's own load of a bare page in the same view.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,18 +20,23 @@
 #include <memory>
 
 #include "lookup/surah_type_filter.h"
+#include "quran/surah_table.h"
 #include "quran/verse_nodes.h"
 #include "ratio_report.h"
+#include "search/verse_search.h"
 #include "storage/program_folder.h"
+#include "ui/dialogs/frm_key_board_search.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/main_window/word_index_panel.h"
 #include "ui/widgets/event_yield.h"
+#include "ui/widgets/prompter.h"
 #include "ui/widgets/qt_prompter.h"
 #include "ui/widgets/verse_tree.h"
 #include "ui/widgets/view_factory.h"
 #include "view/qt/web_engine_start.h"
 #include "view/qt/web_html_view.h"
+#include "yield_hook.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -141,6 +149,66 @@ void BM_MakiyyahFilterIntoTree(benchmark::State& state) {
   state.counters["nodes"] = static_cast<double>(tree.Nodes().size());
 }
 BENCHMARK(BM_MakiyyahFilterIntoTree)->Unit(benchmark::kMillisecond);
+
+// Answers every message at once, so a search window's closing notice does not wait.
+class AnsweringPrompter : public Prompter {
+ public:
+  PromptAnswer Message(const QString&, const QString&, PromptIcon, PromptButtons) override {
+    return PromptAnswer::Ok;
+  }
+  std::optional<QString> Input(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  std::optional<QColor> ChooseColor(const QColor&) override { return std::nullopt; }
+};
+
+// "ال" in the program's code page: a two-letter query found in most verses.
+constexpr const char* kTwoLetters = "\xC7\xE1";
+
+VerseSearchScope AllOfQurA(const ProgramFolder& folder) {
+  VerseSearchScope scope;
+  for (const SearchText& text : ArabicSearchTexts(folder))
+    if (text.id == "qur_a") scope.texts.push_back(text);
+  for (int surah = 1; surah <= kSurahCount; ++surah) scope.surahs.push_back(surah);
+  return scope;
+}
+
+// The Arabic search window over all of qur_a, until its result list and
+// closing texts are shown: the core loop with a row per hit, the progress
+// text per verse and the window events let through per verse (argument 1, as
+// the program runs), or without the events (argument 0), to tell their share.
+void BM_KeyboardSearchWindow(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  Reader reader(kProgram);
+  AnsweringPrompter prompter;
+  frmKeyBoardSearch dialog(reader.folder, prompter, reader.window, WebViewFactory(reader.folder));
+  for (int i = 0; i < dialog.TreeView1->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = dialog.TreeView1->topLevelItem(i);
+    const bool qurA = item->data(0, Qt::UserRole).toByteArray() == "qur_a";
+    item->setCheckState(0, qurA ? Qt::Checked : Qt::Unchecked);
+  }
+  dialog.chkAllSurah->click();
+  if (state.range(0) == 0) SetYieldHook(nullptr);
+  for (auto _ : state) dialog.DoSearch(kTwoLetters);
+  InstallEventYield();
+  state.counters["hits"] = dialog.ListView1->topLevelItemCount();
+}
+BENCHMARK(BM_KeyboardSearchWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same search in the core alone: no rows, no progress text, no events.
+void BM_KeyboardSearchCore(benchmark::State& state) {
+  if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
+  const ProgramFolder folder(kProgram);
+  const VerseSearchScope scope = AllOfQurA(folder);
+  const bool stop = false;
+  SetYieldHook(nullptr);
+  int64_t hits = 0;
+  for (auto _ : state)
+    hits = SearchVerses(folder, kTwoLetters, scope, stop, [](const VerseHit&, int64_t) {}).count;
+  InstallEventYield();
+  state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_KeyboardSearchCore)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BarePageLoad(benchmark::State& state) {
   if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
@@ -257,20 +325,27 @@ int main(int argc, char** argv) {
   std::printf("Application object created %lld ms after process start\n",
               static_cast<long long>(sinceStart.elapsed()));
   using bench::Ratio;
-  return bench::RunWithRatios(argc, argv,
-                              {Ratio{"Makiyyah filter into the result tree / the surah tree",
-                                     "BM_MakiyyahFilterIntoTree",
-                                     {"BM_SurahTree"}},
-                               Ratio{"next verse (Arabic and two translations) / a bare page load",
-                                     "BM_NextVerseArabicAndTwoTranslations/real_time",
-                                     {"BM_BarePageLoad/real_time"}},
-                               Ratio{"warm start to the first verse page / a bare page load",
-                                     "BM_StartToFirstVersePage/real_time",
-                                     {"BM_BarePageLoad/real_time"}},
-                               Ratio{"word list of the largest group, shown / a bare page load",
-                                     "BM_WordListOfLargestGroup/real_time",
-                                     {"BM_BarePageLoad/real_time"}},
-                               Ratio{"verse list of a 100-verse word, shown / a bare page load",
-                                     "BM_VerseListOfMostFrequentListedWord/real_time",
-                                     {"BM_BarePageLoad/real_time"}}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {Ratio{"Arabic search window over qur_a / the same search in the core",
+             "BM_KeyboardSearchWindow/1/real_time",
+             {"BM_KeyboardSearchCore/real_time"}},
+       Ratio{"that window without its event processing / the core",
+             "BM_KeyboardSearchWindow/0/real_time",
+             {"BM_KeyboardSearchCore/real_time"}},
+       Ratio{"Makiyyah filter into the result tree / the surah tree",
+             "BM_MakiyyahFilterIntoTree",
+             {"BM_SurahTree"}},
+       Ratio{"next verse (Arabic and two translations) / a bare page load",
+             "BM_NextVerseArabicAndTwoTranslations/real_time",
+             {"BM_BarePageLoad/real_time"}},
+       Ratio{"warm start to the first verse page / a bare page load",
+             "BM_StartToFirstVersePage/real_time",
+             {"BM_BarePageLoad/real_time"}},
+       Ratio{"word list of the largest group, shown / a bare page load",
+             "BM_WordListOfLargestGroup/real_time",
+             {"BM_BarePageLoad/real_time"}},
+       Ratio{"verse list of a 100-verse word, shown / a bare page load",
+             "BM_VerseListOfMostFrequentListedWord/real_time",
+             {"BM_BarePageLoad/real_time"}}});
 }
