@@ -20,6 +20,7 @@
 #include "storage/program_folder.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
@@ -27,14 +28,6 @@
 namespace qalamora {
 namespace {
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-const QString kSearchCaption = QStringLiteral("&Search");
-const QString kStopCaption = QStringLiteral("&Stop");
 // A chapter node keeps its title as bytes, for the "Chapter" column.
 constexpr int kTitleRole = Qt::UserRole + 1;
 

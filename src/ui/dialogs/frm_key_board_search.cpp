@@ -21,23 +21,13 @@
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
 
 namespace qalamora {
-namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-const QString kSearchCaption = QStringLiteral("&Search");
-const QString kStopCaption = QStringLiteral("&Stop");
-
-}  // namespace
+namespace {}  // namespace
 
 frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prompter,
                                      VerseHost& host, HtmlViewFactory views, QWidget* parent)
@@ -66,18 +56,10 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   status->addWidget(Panel2, 1);
   status->setSizeGripEnabled(false);
 
-  for (QTreeWidget* tree : {TreeView1, TreeView2}) {
-    tree->setHeaderHidden(true);
-    tree->setRootIsDecorated(false);
-  }
-  ListView1->setHeaderLabels({QStringLiteral("Verse No."), QStringLiteral("Surah"),
-                              QStringLiteral("Translation"), QStringLiteral("Text")});
-  ListView1->setRootIsDecorated(false);
-  ListView1->header()->setStretchLastSection(true);
+  SetUpVerseSearchLists(*TreeView1, *TreeView2, *ListView1);
   // The keyboard page holds the query; this button only asks to stop a search.
   cmdSearch->setEnabled(false);
-  chkVariants->setToolTip(
-      QStringLiteral("Match plain alif, ha, ya and hamza for their variant letters"));
+  chkVariants->setToolTip(kLetterVariantsTip);
 
   auto* textLayout = new QVBoxLayout(fraText);
   textLayout->addWidget(TreeView1, 1);

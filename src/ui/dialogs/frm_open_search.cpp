@@ -18,6 +18,7 @@
 #include "text/before_after.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
@@ -25,12 +26,6 @@
 
 namespace qalamora {
 namespace {
-
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 const Notice kDeleteQuestion{"Are you sure to permanently remove this result?", "Delete Result",
                              NoticeIcon::Question};

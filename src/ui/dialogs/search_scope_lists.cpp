@@ -1,5 +1,6 @@
 #include "ui/dialogs/search_scope_lists.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <string>
 
@@ -32,6 +33,17 @@ void FillTextOptions(QTreeWidget& tree, const std::vector<SearchText>& texts) {
   for (const SearchText& text : texts)
     CheckItem(tree, text.id, text.name, false)
         ->setData(0, kNameRole, QByteArray::fromStdString(text.name));
+}
+
+void SetUpVerseSearchLists(QTreeWidget& texts, QTreeWidget& surahs, QTreeWidget& hits) {
+  for (QTreeWidget* tree : {&texts, &surahs}) {
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(false);
+  }
+  hits.setHeaderLabels({QStringLiteral("Verse No."), QStringLiteral("Surah"),
+                        QStringLiteral("Translation"), QStringLiteral("Text")});
+  hits.setRootIsDecorated(false);
+  hits.header()->setStretchLastSection(true);
 }
 
 void FillSurahScope(QTreeWidget& tree) {
