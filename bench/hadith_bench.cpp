@@ -15,6 +15,7 @@
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "ratio_report.h"
+#include "section_keys.h"
 #include "storage/cinifile.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -65,17 +66,6 @@ BenchLibrary& Library() {
   return library;
 }
 
-std::vector<std::string> Keys(const ProgramFolder& folder, const std::string& file,
-                              const std::string& section) {
-  cInifile ini;
-  ini.path = folder.Path(file);
-  ini.Section = section;
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateCurrentSection(names, count);
-  return names;
-}
-
 const std::string kLargestKitab = "1_1";
 
 void BabTree(benchmark::State& state) {
@@ -106,10 +96,10 @@ void IniReadsOfBabTree(benchmark::State& state) {
       state.ResumeTiming();
     }
     reads = 1;
-    const std::vector<std::string> labels = Keys(folder, kitabFile, "1");
+    const std::vector<std::string> labels = bench::Keys(folder, kitabFile, "1");
     for (size_t k = 1; k < labels.size(); ++k) {
       const std::string bab = folder.ReadIniValue(kitabFile, "1", labels[k]);
-      const std::vector<std::string> names = Keys(folder, loc, bab);
+      const std::vector<std::string> names = bench::Keys(folder, loc, bab);
       reads += 2;
       for (size_t h = 1; h < names.size(); ++h) {
         const std::string entry = folder.ReadIniValue(loc, bab, names[h]);

@@ -12,7 +12,7 @@
 
 #include "quran/surah_table.h"
 #include "ratio_report.h"
-#include "storage/cinifile.h"
+#include "section_keys.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_list.h"
@@ -94,17 +94,6 @@ const BenchIndex& Index() {
   return index;
 }
 
-std::vector<std::string> Keys(const ProgramFolder& folder, const std::string& file,
-                              const std::string& section) {
-  cInifile ini;
-  ini.path = folder.Path(file);
-  ini.Section = section;
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateCurrentSection(names, count);
-  return names;
-}
-
 void WordListOfLargestGroup(benchmark::State& state) {
   const ProgramFolder folder(Index().root());
   std::string label;
@@ -125,7 +114,7 @@ void IniReadsOfWordList(benchmark::State& state) {
   const ProgramFolder folder(Index().root());
   const std::string file = "\\data\\mujam\\mujamtext.ini";
   for (auto _ : state) {
-    const std::vector<std::string> keys = Keys(folder, file, kLargestGroup);
+    const std::vector<std::string> keys = bench::Keys(folder, file, kLargestGroup);
     for (size_t k = 1; k < keys.size(); ++k)
       benchmark::DoNotOptimize(folder.ReadIniValue(file, kLargestGroup, keys[k]));
   }
