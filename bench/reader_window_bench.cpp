@@ -173,10 +173,11 @@ VerseSearchScope AllOfQurA(const ProgramFolder& folder) {
   return scope;
 }
 
-// The Arabic search window over all of qur_a, until its result list and
-// closing texts are shown: the core loop with a row per hit, the progress
-// text per verse and the window events let through per verse (argument 1, as
-// the program runs), or without the events (argument 0), to tell their share.
+// The Arabic search window, shown, over all of qur_a until its result list
+// and closing texts are painted: the core loop with a row per hit, and the
+// progress texts and window events let through at the window's pace
+// (argument 1, as the program runs), or without those events (argument 0),
+// to tell their share.
 void BM_KeyboardSearchWindow(benchmark::State& state) {
   if (!DataBuilt()) return state.SkipWithError("the default data folder is not built");
   Reader reader(kProgram);
@@ -188,8 +189,13 @@ void BM_KeyboardSearchWindow(benchmark::State& state) {
     item->setCheckState(0, qurA ? Qt::Checked : Qt::Unchecked);
   }
   dialog.chkAllSurah->click();
+  dialog.show();
+  QCoreApplication::processEvents();
   if (state.range(0) == 0) SetYieldHook(nullptr);
-  for (auto _ : state) dialog.DoSearch(kTwoLetters);
+  for (auto _ : state) {
+    dialog.DoSearch(kTwoLetters);
+    QCoreApplication::processEvents();
+  }
   InstallEventYield();
   state.counters["hits"] = dialog.ListView1->topLevelItemCount();
 }

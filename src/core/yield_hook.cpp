@@ -1,5 +1,7 @@
 #include "yield_hook.h"
 
+#include <utility>
+
 namespace qalamora {
 namespace {
 std::function<void()>& Hook() {
@@ -8,7 +10,9 @@ std::function<void()>& Hook() {
 }
 }  // namespace
 
-void SetYieldHook(std::function<void()> hook) { Hook() = std::move(hook); }
+std::function<void()> SetYieldHook(std::function<void()> hook) {
+  return std::exchange(Hook(), std::move(hook));
+}
 
 void YieldToUi() {
   if (Hook()) Hook()();

@@ -5,7 +5,8 @@
 
 namespace qalamora {
 
-void SetYieldHook(std::function<void()> hook);
+// Installs `hook` and gives back the one it replaces.
+std::function<void()> SetYieldHook(std::function<void()> hook);
 void YieldToUi();
 
 }  // namespace qalamora

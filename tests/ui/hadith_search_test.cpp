@@ -207,11 +207,9 @@ class HadithSearchTest : public QObject {
     QObject::connect(w.dialog->ListView1->model(), &QAbstractItemModel::rowsInserted, [&] {
       if (once) return;
       once = true;
-      QTimer::singleShot(0, w.dialog.get(), [&] {
-        QVERIFY(!w.dialog->txtSearch->isEnabled());
-        w.dialog->reject();
-        w.dialog->cmdSearch->click();
-      });
+      QVERIFY(!w.dialog->txtSearch->isEnabled());
+      w.dialog->reject();
+      w.dialog->cmdSearch->click();
     });
     w.prompter.answers = {PromptAnswer::Yes};
     w.search("body");

@@ -125,13 +125,11 @@ class KeyboardSearchTest : public QObject {
     QObject::connect(w.dialog->ListView1->model(), &QAbstractItemModel::rowsInserted, [&] {
       if (once) return;
       once = true;
-      QTimer::singleShot(0, w.dialog.get(), [&] {
-        QVERIFY(w.dialog->searching());
-        QVERIFY(!w.dialog->fraScope->isEnabled());
-        QVERIFY(!w.dialog->cmdSave->isEnabled());
-        w.dialog->reject();
-        w.press(kAllah);
-      });
+      QVERIFY(w.dialog->searching());
+      QVERIFY(!w.dialog->fraScope->isEnabled());
+      QVERIFY(!w.dialog->cmdSave->isEnabled());
+      w.dialog->reject();
+      w.press(kAllah);
     });
     w.prompter.answers = {PromptAnswer::Yes};
     w.dialog->show();
@@ -146,13 +144,25 @@ class KeyboardSearchTest : public QObject {
     QVERIFY(w.dialog->cmdSave->isEnabled());
   }
 
+  void aClickWaitingWhenTheSearchStartsIsHandledAtItsFirstVerse() {
+    SearchWindow w;
+    w.prompter.answers = {PromptAnswer::Yes};
+    QVERIFY(w.keyboard->Click("file:///p/tvcss/arakeys.htm?" + kAllah));
+    // Queued behind the search: it runs only if the search lets events through.
+    QTimer::singleShot(0, w.dialog.get(), [&] { w.dialog->cmdSearch->click(); });
+    QCoreApplication::processEvents();
+    QCOMPARE(w.prompter.texts(), (QStringList{"Are you sure to stop search?",
+                                              "Search ended by user.", Found(0, kAllah)}));
+    QCOMPARE(w.rows(), 0);
+  }
+
   void stopQuestionAnsweredNoSearchesOn() {
     SearchWindow w;
     bool once = false;
     QObject::connect(w.dialog->ListView1->model(), &QAbstractItemModel::rowsInserted, [&] {
       if (once) return;
       once = true;
-      QTimer::singleShot(0, w.dialog.get(), [&] { w.dialog->cmdSearch->click(); });
+      w.dialog->cmdSearch->click();
     });
     w.prompter.answers = {PromptAnswer::No};
     w.press(kAllah);

@@ -159,12 +159,10 @@ class TranslationSearchTest : public QObject {
     QObject::connect(w.dialog->ListView1->model(), &QAbstractItemModel::rowsInserted, [&] {
       if (once) return;
       once = true;
-      QTimer::singleShot(0, w.dialog.get(), [&] {
-        QVERIFY(!w.dialog->txtSearch->isEnabled());
-        QCOMPARE(w.dialog->cmdSearch->text(), QString("&Stop"));
-        w.dialog->reject();
-        w.dialog->cmdSearch->click();
-      });
+      QVERIFY(!w.dialog->txtSearch->isEnabled());
+      QCOMPARE(w.dialog->cmdSearch->text(), QString("&Stop"));
+      w.dialog->reject();
+      w.dialog->cmdSearch->click();
     });
     w.prompter.answers = {PromptAnswer::Yes};
     w.search("allah");

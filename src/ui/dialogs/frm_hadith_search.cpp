@@ -18,6 +18,7 @@
 #include "search/search_notices.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
+#include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/named.h"
@@ -351,7 +352,6 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
   }
   query_ = query;
   ListView1->clear();
-  Panel2->setText(QStringLiteral("Found so far: 0"));
   stop_ = false;
   count_ = 0;
   lookupText_.clear();
@@ -375,18 +375,22 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
                                 node->data(0, kTitleRole).toByteArray().toStdString()});
     }
   }
-  const SearchOutcome outcome = SearchHadith(
-      folder_, query_, scope, stop_,
-      [this](const HadithHit& hit, int64_t count) {
-        auto* row = new QTreeWidgetItem(ListView1, {ToQString(hit.hadno), ToQString(hit.kitab),
-                                                    ToQString(hit.chapter), ToQString(hit.text)});
-        row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.key));
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(0, Qt::Unchecked);
-        lookupText_ += HadithLookupElement(hit);
-        Panel2->setText(QStringLiteral("Found so far: ") + QString::number(count));
-      },
-      [this](const std::string& progress) { Panel1->setText(ToQString(progress)); });
+  SearchOutcome outcome;
+  {
+    RunningSearchPanels panels(*Panel1, *Panel2);
+    outcome = SearchHadith(
+        folder_, query_, scope, stop_,
+        [this, &panels](const HadithHit& hit, int64_t count) {
+          auto* row = new QTreeWidgetItem(ListView1, {ToQString(hit.hadno), ToQString(hit.kitab),
+                                                      ToQString(hit.chapter), ToQString(hit.text)});
+          row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.key));
+          row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+          row->setCheckState(0, Qt::Unchecked);
+          lookupText_ += HadithLookupElement(hit);
+          panels.Found(count);
+        },
+        [&panels](const std::string& progress) { panels.At(progress); });
+  }
   cmdSearch->setText(kSearchCaption);
   ControlOverSEarch(false);
   if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);

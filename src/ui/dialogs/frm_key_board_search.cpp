@@ -18,6 +18,7 @@
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "ui/dialogs/frm_in_action.h"
+#include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/modal_runner.h"
@@ -131,7 +132,6 @@ void frmKeyBoardSearch::DoSearch(const std::string& query) {
     return;
   }
   ListView1->clear();
-  Panel2->setText(QStringLiteral("Found so far: 0"));
   query_ = query;
   stop_ = false;
   count_ = 0;
@@ -142,16 +142,18 @@ void frmKeyBoardSearch::DoSearch(const std::string& query) {
   scope.texts = CheckedTexts(*TreeView1);
   scope.surahs = CheckedSurahs(*TreeView2);
   scope.letterVariants = chkVariants->isChecked();
-  const SearchOutcome outcome = SearchVerses(
-      folder_, query_, scope, stop_,
-      [this](const VerseHit& hit, int64_t count) {
-        AddSearchResult(*ListView1, hit);
-        count_ = count;
-        Panel2->setText(QStringLiteral("Found so far: ") + QString::number(count));
-      },
-      [this](const VerseProgress& progress) {
-        Panel1->setText(ToQString(VerseProgressText(progress)));
-      });
+  SearchOutcome outcome;
+  {
+    RunningSearchPanels panels(*Panel1, *Panel2);
+    outcome = SearchVerses(
+        folder_, query_, scope, stop_,
+        [this, &panels](const VerseHit& hit, int64_t count) {
+          AddSearchResult(*ListView1, hit);
+          count_ = count;
+          panels.Found(count);
+        },
+        [&panels](const VerseProgress& progress) { panels.At(progress); });
+  }
   cmdSearch->setText(kSearchCaption);
   ControlOverSEarch(false);
   if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);

@@ -1,0 +1,29 @@
+#include "ui/dialogs/running_search_panels.h"
+
+#include <QLabel>
+
+#include "ui/widgets/program_text.h"
+
+namespace qalamora {
+namespace {
+QString FoundSoFar(int64_t count) {
+  return QStringLiteral("Found so far: ") + QString::number(count);
+}
+}  // namespace
+
+RunningSearchPanels::RunningSearchPanels(QLabel& where, QLabel& found)
+    : where_(where), found_(found), paced_([this] { Show(); }) {
+  found_.setText(FoundSoFar(0));
+}
+
+void RunningSearchPanels::Show() {
+  // Nothing is known of the search's position before its first item.
+  if (verse_.text)
+    where_.setText(ToQString(VerseProgressText(verse_)));
+  else if (!text_.empty())
+    where_.setText(ToQString(text_));
+  if (count_ != shownCount_) found_.setText(FoundSoFar(count_));
+  shownCount_ = count_;
+}
+
+}  // namespace qalamora

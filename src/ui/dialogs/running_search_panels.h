@@ -1,0 +1,40 @@
+#pragma once
+// While a search runs, panel 1 says where it is and panel 2 "Found so far: N".
+// The search reports every verse or hadith, but the panels are set only when
+// window events are let through (see PacedYield): a label set per verse cost
+// a search window more than the search itself, and nobody sees the texts
+// between two repaints.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "paced_yield.h"
+#include "search/verse_search.h"
+
+class QLabel;
+
+namespace qalamora {
+
+class RunningSearchPanels {
+ public:
+  // Shows "Found so far: 0" at once.
+  RunningSearchPanels(QLabel& where, QLabel& found);
+
+  void At(const VerseProgress& progress) { verse_ = progress; }
+  void At(const std::string& progressText) { text_ = progressText; }
+  void Found(int64_t count) { count_ = count; }
+
+ private:
+  void Show();
+
+  QLabel& where_;
+  QLabel& found_;
+  VerseProgress verse_;
+  std::string text_;
+  int64_t count_ = 0;
+  int64_t shownCount_ = 0;
+  // Last: installed once the panels are ready, removed first.
+  PacedYield paced_;
+};
+
+}  // namespace qalamora
