@@ -10,6 +10,7 @@
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
+#include "search/verse_search.h"
 #include "ui/dialogs/frm_key_board_search.h"
 #include "ui/widgets/program_text.h"
 
@@ -142,6 +143,20 @@ class KeyboardSearchTest : public QObject {
     QCOMPARE(w.dialog->cmdSearch->text(), QString("&Search"));
     QVERIFY(w.dialog->fraScope->isEnabled());
     QVERIFY(w.dialog->cmdSave->isEnabled());
+  }
+
+  void theClosingMessageSeesWhereTheSearchEndedAndItsCount() {
+    SearchWindow w;
+    QStringList panels;
+    w.prompter.onMessage = [&](const QString&) {
+      panels << w.dialog->Panel1->text() << w.dialog->Panel2->text();
+    };
+    w.press(kAllah);
+    QCOMPARE(panels, (QStringList{"Searching on 6 of " + ToQString(SurahScopeText(114)) +
+                                      " of Arabic",
+                                  "Found so far: 2"}));
+    QCOMPARE(w.dialog->Panel1->text(), QString("Ready"));
+    QCOMPARE(w.dialog->Panel2->text(), QString("Overall found: 2"));
   }
 
   void aClickWaitingWhenTheSearchStartsIsHandledAtItsFirstVerse() {

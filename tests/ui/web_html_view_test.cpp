@@ -3,10 +3,12 @@
 #include "view/qt/web_html_view.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QWebEnginePage>
 
 #include "support/engine_wait.h"
@@ -171,6 +173,21 @@ class WebHtmlViewTest : public QObject {
     QVERIFY(showString(view, page.toStdString()));
     QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
              kArabic);
+  }
+
+  void escapeInThePageClosesTheDialogHoldingIt() {
+    QDialog dialog;
+    auto* view = new WebHtmlView(&dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(view);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(showString(*view, "<html><body><p>Text</p></body></html>"));
+    view->setFocus();
+    QTRY_VERIFY(view->focusProxy() && view->focusProxy()->hasFocus());
+    QTest::keyClick(view->focusProxy(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 3000);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
   }
 
   void selectAllAndCopyFillTheClipboard() {

@@ -40,6 +40,8 @@ QTreeWidgetItem* Node(QTreeWidget& tree, const std::string& key, const std::stri
   auto* item = new QTreeWidgetItem(&tree, {ToQString(text)});
   item->setData(0, Qt::UserRole, QByteArray::fromStdString(key));
   item->setData(0, kTitleRole, QByteArray::fromStdString(text));
+  // Book and chapter names are often wider than their narrow lists.
+  item->setToolTip(0, item->text(0));
   return item;
 }
 

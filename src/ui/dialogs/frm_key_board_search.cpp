@@ -70,10 +70,12 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   scopeLayout->addWidget(chkAllSurah);
   auto* keyboardLayout = new QVBoxLayout(fraKeyboard);
   keyboardLayout->addWidget(WOW2Ctl1);
+  // The keyboard page is shown whole, without scrolling, at the window's least size.
+  WOW2Ctl1->setMinimumSize(470, 330);
   auto* top = new QHBoxLayout;
-  top->addWidget(fraKeyboard, 3);
-  top->addWidget(fraText, 1);
-  top->addWidget(fraScope, 1);
+  top->addWidget(fraKeyboard, 5);
+  top->addWidget(fraText, 3);
+  top->addWidget(fraScope, 2);
   auto* commands = new QHBoxLayout;
   commands->addWidget(chkSelectAll);
   commands->addWidget(cmdLookup);
@@ -85,7 +87,7 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   layout->addWidget(ListView1, 2);
   layout->addLayout(commands);
   layout->addWidget(status);
-  resize(900, 620);
+  resize(1000, 720);
 
   for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdLookup),
                            static_cast<QWidget*>(cmdSave)})

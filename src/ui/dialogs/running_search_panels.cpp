@@ -16,6 +16,8 @@ RunningSearchPanels::RunningSearchPanels(QLabel& where, QLabel& found)
   found_.setText(FoundSoFar(0));
 }
 
+RunningSearchPanels::~RunningSearchPanels() { Show(); }
+
 void RunningSearchPanels::Show() {
   // Nothing is known of the search's position before its first item.
   if (verse_.text)

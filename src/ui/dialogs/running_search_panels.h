@@ -19,6 +19,10 @@ class RunningSearchPanels {
  public:
   // Shows "Found so far: 0" at once.
   RunningSearchPanels(QLabel& where, QLabel& found);
+  // Leaves the panels as the search ended, for the messages that follow it.
+  ~RunningSearchPanels();
+  RunningSearchPanels(const RunningSearchPanels&) = delete;
+  RunningSearchPanels& operator=(const RunningSearchPanels&) = delete;
 
   void At(const VerseProgress& progress) { verse_ = progress; }
   void At(const std::string& progressText) { text_ = progressText; }

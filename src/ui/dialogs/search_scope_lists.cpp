@@ -30,9 +30,12 @@ std::string KeyOf(const QTreeWidgetItem& item) {
 
 void FillTextOptions(QTreeWidget& tree, const std::vector<SearchText>& texts) {
   tree.clear();
-  for (const SearchText& text : texts)
-    CheckItem(tree, text.id, text.name, false)
-        ->setData(0, kNameRole, QByteArray::fromStdString(text.name));
+  for (const SearchText& text : texts) {
+    QTreeWidgetItem* node = CheckItem(tree, text.id, text.name, false);
+    node->setData(0, kNameRole, QByteArray::fromStdString(text.name));
+    // Long names are cut to the list's width; the whole name shows on hover.
+    node->setToolTip(0, node->text(0));
+  }
 }
 
 void SetUpVerseSearchLists(QTreeWidget& texts, QTreeWidget& surahs, QTreeWidget& hits) {

@@ -63,6 +63,8 @@ std::optional<QString> QtPrompter::Input(const QString& prompt, const QString& t
   dialog.setWindowTitle(title);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);
+  // Wide enough for its title and a typical name, which its own size hint is not.
+  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(title) + 200);
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

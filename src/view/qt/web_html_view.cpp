@@ -1,8 +1,10 @@
 #include "view/qt/web_html_view.h"
 
 #include <QClipboard>
+#include <QChildEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,6 +44,25 @@ WebHtmlView::WebHtmlView(QWidget* parent)
 }
 
 WebHtmlView::~WebHtmlView() = default;
+
+void WebHtmlView::childEvent(QChildEvent* event) {
+  // The engine's drawing widget, which takes the keys, is created with the first page.
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+  QWebEngineView::childEvent(event);
+}
+
+bool WebHtmlView::eventFilter(QObject* watched, QEvent* event) {
+  // The engine keeps Escape even when the page has no use for it; a window
+  // holding a view closes on Escape like any other window.
+  if (event->type() == QEvent::KeyPress && parentWidget()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      QCoreApplication::sendEvent(parentWidget(), key);
+      return true;
+    }
+  }
+  return QWebEngineView::eventFilter(watched, event);
+}
 
 void WebHtmlView::setBaseFolder(const QString& folder) {
   base_ = QUrl::fromLocalFile(QDir(folder).absolutePath() + QLatin1Char('/'));

@@ -40,6 +40,10 @@ class WebHtmlView : public QWebEngineView, public HtmlView {
  signals:
   void printFinished(bool success);
 
+ protected:
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   LinkPage* page_;
   QUrl base_;

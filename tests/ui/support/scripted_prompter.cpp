@@ -7,6 +7,7 @@ namespace qalamora::test {
 PromptAnswer ScriptedPrompter::Message(const QString& text, const QString& title, PromptIcon icon,
                                        PromptButtons buttons) {
   shown.push_back({Shown::Kind::Message, text, title, icon, buttons});
+  if (onMessage) onMessage(text);
   if (buttons == PromptButtons::Ok) return PromptAnswer::Ok;
   if (answers.empty()) {
     ++unscripted;

@@ -2,6 +2,7 @@
 // A prompter whose answers a test scripts beforehand; it records everything
 // it was asked to show.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ui/widgets/prompter.h"
@@ -25,6 +26,8 @@ class ScriptedPrompter : public Prompter {
 
   std::vector<Shown> shown;
   int unscripted = 0;
+  // Runs as each message is shown, to see the windows as the reader sees them then.
+  std::function<void(const QString& text)> onMessage;
 
   PromptAnswer Message(const QString& text, const QString& title, PromptIcon icon,
                        PromptButtons buttons) override;
