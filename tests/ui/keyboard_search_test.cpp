@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "search/verse_search.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
-#include "search/verse_search.h"
 #include "ui/dialogs/frm_key_board_search.h"
 #include "ui/widgets/program_text.h"
 
@@ -152,9 +152,9 @@ class KeyboardSearchTest : public QObject {
       panels << w.dialog->Panel1->text() << w.dialog->Panel2->text();
     };
     w.press(kAllah);
-    QCOMPARE(panels, (QStringList{"Searching on 6 of " + ToQString(SurahScopeText(114)) +
-                                      " of Arabic",
-                                  "Found so far: 2"}));
+    QCOMPARE(panels,
+             (QStringList{"Searching on 6 of " + ToQString(SurahScopeText(114)) + " of Arabic",
+                          "Found so far: 2"}));
     QCOMPARE(w.dialog->Panel1->text(), QString("Ready"));
     QCOMPARE(w.dialog->Panel2->text(), QString("Overall found: 2"));
   }

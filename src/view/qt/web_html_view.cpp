@@ -1,7 +1,7 @@
 #include "view/qt/web_html_view.h"
 
-#include <QClipboard>
 #include <QChildEvent>
+#include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
