@@ -92,6 +92,17 @@ class SavedResultsWindowTest : public QObject {
     QCOMPARE(w.hadithShown, std::vector<std::string>{"1_3"});
   }
 
+  void theKeyboardAloneOpensARecordAndItsHit() {
+    SavedWindow w;
+    w.open();
+    w.dialog->List1->setCurrentRow(0);
+    QTest::keyClick(w.dialog->List1, Qt::Key_Down);
+    QCOMPARE(w.dialog->fraResult->title(), QString("Result save under 'narrations'"));
+    w.dialog->ListView1->setCurrentItem(w.dialog->ListView1->topLevelItem(0));
+    QTest::keyClick(w.dialog->ListView1, Qt::Key_Return);
+    QCOMPARE(w.hadithShown, std::vector<std::string>{"1_3"});
+  }
+
   void verseHitShowsTheSavedQuery() {
     SavedWindow w;
     w.open();

@@ -21,6 +21,7 @@
 #include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
+#include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -137,6 +138,10 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   auto* chaptersLayout = new QVBoxLayout(fraChapters);
   chaptersLayout->addWidget(TreeView2, 1);
   chaptersLayout->addWidget(chkAll);
+  // The chapter frames take the clicked book's name as title: the columns keep
+  // their share of the width rather than follow the title's length.
+  for (QGroupBox* frame : {fraBooks, fraChapters, fraMergeBooks, fraMergeChapters, fraSelected})
+    frame->setSizePolicy(QSizePolicy::Ignored, frame->sizePolicy().verticalPolicy());
   auto* singleLayout = new QHBoxLayout(fraSingle);
   singleLayout->addWidget(fraBooks, 1);
   singleLayout->addWidget(fraChapters, 2);
@@ -172,22 +177,35 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   resize(860, 700);
   fraMerge->hide();
 
-  connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* book) {
+  const auto chooseBook = [this](QTreeWidgetItem* book) {
     if (chkMulti->isChecked()) return;
     fraChapters->setTitle(book->text(0));
     TreeView1->setCurrentItem(book);
     CreateChapterList();
-  });
+  };
+  connect(TreeView1, &QTreeWidget::itemClicked, this, chooseBook);
+  ActOnKeys(
+      *TreeView1,
+      [this, chooseBook](const QModelIndex& book) { chooseBook(TreeView1->itemFromIndex(book)); },
+      {});
   connect(chkMulti, &QCheckBox::clicked, this, &frmHadithSearch::MultiSearchClicked);
   connect(chkAll, &QCheckBox::clicked, this,
           [this](bool checked) { SetAllChecked(*TreeView2, checked); });
   connect(chkMerge, &QCheckBox::clicked, this, &frmHadithSearch::MergeClicked);
-  connect(TreeView3, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* book) {
+  const auto chooseMergeBook = [this](QTreeWidgetItem* book) {
     fraMergeChapters->setTitle(book->text(0));
     TreeView3->setCurrentItem(book);
     CreateChapterList4Merge();
-  });
+  };
+  connect(TreeView3, &QTreeWidget::itemClicked, this, chooseMergeBook);
+  ActOnKeys(*TreeView3,
+            [this, chooseMergeBook](const QModelIndex& book) {
+              chooseMergeBook(TreeView3->itemFromIndex(book));
+            },
+            {});
   connect(TreeView4, &QTreeWidget::itemDoubleClicked, this, &frmHadithSearch::AddChapter);
+  ActOnKeys(*TreeView4, {},
+            [this](const QModelIndex& chapter) { AddChapter(TreeView4->itemFromIndex(chapter)); });
   connect(TreeView5, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (QTreeWidgetItem* node = TreeView5->itemAt(at)) TreeView5->setCurrentItem(node);
     mnPopup->popup(TreeView5->viewport()->mapToGlobal(at));
@@ -198,9 +216,12 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
           [this](bool checked) { SetAllChecked(*ListView1, checked); });
   connect(cmdSave, &QPushButton::clicked, this, &frmHadithSearch::SaveChecked);
   connect(cmdConvert, &QPushButton::clicked, this, &frmHadithSearch::ConvertAsLookup);
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) {
+  const auto showHit = [this](QTreeWidgetItem* row) {
     if (row && ShowHadith) ShowHadith(KeyOf(*row));
-  });
+  };
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, showHit);
+  ActOnKeys(*ListView1, {},
+            [this, showHit](const QModelIndex& row) { showHit(ListView1->itemFromIndex(row)); });
 
   LoadKitab();
   Enable({fraMergeBooks, fraMergeChapters, fraSelected}, false);

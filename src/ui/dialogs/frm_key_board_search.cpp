@@ -21,6 +21,7 @@
 #include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
+#include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -98,6 +99,8 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   connect(cmdSave, &QPushButton::clicked, this, &frmKeyBoardSearch::SaveChecked);
   connect(cmdSearch, &QPushButton::clicked, this, [this] { DoSearch(query_); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmKeyBoardSearch::ShowHit);
+  ActOnKeys(*ListView1, {},
+            [this](const QModelIndex& row) { ShowHit(ListView1->itemFromIndex(row)); });
   keyboard_->BeforeNavigate = [this](const std::string& url, bool& cancel) {
     if (url.find('?') == std::string::npos) return;
     cancel = true;

@@ -17,6 +17,7 @@
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "ui/dialogs/frm_in_action.h"
+#include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -76,7 +77,13 @@ frmOpenSearch::frmOpenSearch(const ProgramFolder& folder, Prompter& prompter, Ve
   resize(760, 460);
 
   connect(List1, &QListWidget::itemClicked, this, &frmOpenSearch::OpenRecord);
+  const ItemAction openRecord = [this](const QModelIndex& item) {
+    OpenRecord(List1->itemFromIndex(item));
+  };
+  ActOnKeys(*List1, openRecord, openRecord);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmOpenSearch::OpenHit);
+  ActOnKeys(*ListView1, {},
+            [this](const QModelIndex& row) { OpenHit(ListView1->itemFromIndex(row)); });
   connect(cmdDelete, &QPushButton::clicked, this, &frmOpenSearch::DeleteResult);
   connect(cmdConvert, &QPushButton::clicked, this, &frmOpenSearch::ConvertAsLookup);
 

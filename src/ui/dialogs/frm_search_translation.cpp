@@ -21,6 +21,7 @@
 #include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
+#include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -103,6 +104,8 @@ FrmSearchTranslation::FrmSearchTranslation(const ProgramFolder& folder, Prompter
   connect(cmdSave, &QPushButton::clicked, this, &FrmSearchTranslation::SaveChecked);
   connect(cmdConvert, &QPushButton::clicked, this, &FrmSearchTranslation::ConvertAsLookup);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &FrmSearchTranslation::ShowHit);
+  ActOnKeys(*ListView1, {},
+            [this](const QModelIndex& row) { ShowHit(ListView1->itemFromIndex(row)); });
 
   LoadTrn();
   SearchSurahScope();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "ui/widgets/modal_runner.h"
@@ -63,8 +64,10 @@ std::optional<QString> QtPrompter::Input(const QString& prompt, const QString& t
   dialog.setWindowTitle(title);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);
-  // Wide enough for its title and a typical name, which its own size hint is not.
-  dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(title) + 200);
+  // The box sizes itself to its field: widen the field so that the window's
+  // title is not cut short.
+  if (auto* field = dialog.findChild<QLineEdit*>())
+    field->setMinimumWidth(dialog.fontMetrics().horizontalAdvance(title) + 160);
   if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }
