@@ -55,11 +55,15 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args,
   return parsed;
 }
 
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
 // The query in a text's own charset: Windows-1256 unless the catalogue says UTF-8.
 std::optional<std::string> QueryFor(const std::string& utf8, const std::string& charset,
                                     std::ostream& err) {
-  std::string lower = charset;
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = Lower(charset);
   if (lower == "utf-8") return utf8;
   if (!lower.empty() && lower != "windows-1256") {
     err << "qalamora-cli: cannot write the query in charset " << charset << "\n";
@@ -108,12 +112,16 @@ int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>
   int64_t found = 0;
   const bool stop = false;
   for (const SearchText& text : texts) {
-    const auto query = QueryFor(parsed->query, CatalogueValue(folder, text.id, "charset"), err);
+    const std::string charset = CatalogueValue(folder, text.id, "charset");
+    const auto query = QueryFor(parsed->query, charset, err);
     if (!query) return 1;
     scope.texts = {text};
-    found += SearchVerses(folder, *query, scope, stop, [&out](const VerseHit& hit, int64_t) {
-               out << hit.Key() << "\t" << hit.verse << "\t" << hit.surahName << "\t"
-                   << hit.textName << "\t" << hit.text << "\n";
+    // Rows are printed in UTF-8, as the query is given: a terminal shows them as the list does.
+    const bool utf8Text = Lower(charset) == "utf-8";
+    found += SearchVerses(folder, *query, scope, stop, [&](const VerseHit& hit, int64_t) {
+               out << hit.Key() << "\t" << hit.verse << "\t" << Windows1256ToUtf8(hit.surahName)
+                   << "\t" << Windows1256ToUtf8(hit.textName) << "\t"
+                   << (utf8Text ? std::string(hit.text) : Windows1256ToUtf8(hit.text)) << "\n";
              }).count;
   }
   out << "found\t" << found << "\n";
@@ -166,8 +174,9 @@ int SearchHadithBooks(const ProgramFolder& folder, const std::vector<std::string
   const bool stop = false;
   const SearchOutcome outcome =
       SearchHadith(folder, *query, scope, stop, [&out](const HadithHit& hit, int64_t) {
-        out << hit.key << "\t" << hit.hadno << "\t" << hit.kitab << "\t" << hit.chapter << "\t"
-            << hit.text << "\n";
+        out << hit.key << "\t" << Windows1256ToUtf8(hit.hadno) << "\t"
+            << Windows1256ToUtf8(hit.kitab) << "\t" << Windows1256ToUtf8(hit.chapter) << "\t"
+            << Windows1256ToUtf8(hit.text) << "\n";
       });
   out << "found\t" << outcome.count << "\n";
   return 0;

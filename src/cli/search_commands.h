@@ -1,6 +1,6 @@
 #pragma once
 // "search quran|translation|hadith": the searches of the search windows, their
-// result rows printed tab-separated, row key first, then "found<TAB>count".
+// result rows printed tab-separated in UTF-8, row key first, then "found<TAB>count".
 #include <ostream>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "core/hadith_fixture.h"
 #include "core/search_fixture.h"
 #include "quran/surah_table.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
 namespace {
@@ -21,6 +22,7 @@ Result Cli(const test::SearchFolder& f, std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+// Rows come out in UTF-8 whatever the text's own charset, as the query goes in.
 TEST(CliSearch, PrintsRowsThenTheCount) {
   test::SearchFolder f;
   test::WriteHadithFixture(f.dir);
@@ -29,11 +31,13 @@ TEST(CliSearch, PrintsRowsThenTheCount) {
   const std::string fatihah = SurahName(1), ikhlas = SurahName(112);
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"search", "quran", allahUtf8, "--texts", "qur_a", "--surahs", "1,112"},
-       "qur_a#1_1\t1\t" + fatihah + "\tArabic\t" + test::kBismillahVowelled + "\nqur_a#1_112\t1\t" +
-           ikhlas + "\tArabic\t" + test::kQulHuwa + "\nfound\t2\n"},
+       "qur_a#1_1\t1\t" + fatihah + "\tArabic\t" + Windows1256ToUtf8(test::kBismillahVowelled) +
+           "\nqur_a#1_112\t1\t" + ikhlas + "\tArabic\t" + Windows1256ToUtf8(test::kQulHuwa) +
+           "\nfound\t2\n"},
       {{"search", "quran", rahmaUtf8, "--texts", "qur_a", "--surahs", "1"}, "found\t0\n"},
       {{"search", "quran", rahmaUtf8, "--texts", "qur_a", "--surahs", "1", "--variants"},
-       "qur_a#7_1\t7\t" + fatihah + "\tArabic\t" + test::kRahmaTaMarbuta + "\nfound\t1\n"},
+       "qur_a#7_1\t7\t" + fatihah + "\tArabic\t" + Windows1256ToUtf8(test::kRahmaTaMarbuta) +
+           "\nfound\t1\n"},
       {{"search", "translation", "god", "--texts", "wardan,qur_a", "--surahs", "112"},
        "wardan#1_112\t1\t" + ikhlas + "\tEnglish\tSay: He is God, the One\nfound\t1\n"},
       {{"search", "hadith", "body", "--book", "1", "--part", "matan"},
