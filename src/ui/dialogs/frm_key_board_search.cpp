@@ -18,7 +18,6 @@
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "ui/dialogs/frm_in_action.h"
-#include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
@@ -143,22 +142,9 @@ void frmKeyBoardSearch::DoSearch(const std::string& query) {
   ControlOverSEarch(true);
   cmdSearch->setText(kStopCaption);
 
-  VerseSearchScope scope;
-  scope.texts = CheckedTexts(*TreeView1);
-  scope.surahs = CheckedSurahs(*TreeView2);
-  scope.letterVariants = chkVariants->isChecked();
-  SearchOutcome outcome;
-  {
-    RunningSearchPanels panels(*Panel1, *Panel2);
-    outcome = SearchVerses(
-        folder_, query_, scope, stop_,
-        [this, &panels](const VerseHit& hit, int64_t count) {
-          AddSearchResult(*ListView1, hit);
-          count_ = count;
-          panels.Found(count);
-        },
-        [&panels](const VerseProgress& progress) { panels.At(progress); });
-  }
+  const SearchOutcome outcome =
+      SearchCheckedIntoList(folder_, query_, *TreeView1, *TreeView2, chkVariants->isChecked(),
+                            stop_, *ListView1, *Panel1, *Panel2);
   cmdSearch->setText(kSearchCaption);
   ControlOverSEarch(false);
   if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "quran/surah_table.h"
+#include "ui/dialogs/running_search_panels.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -24,6 +25,25 @@ QTreeWidgetItem* CheckItem(QTreeWidget& tree, const std::string& key, const std:
 
 std::string KeyOf(const QTreeWidgetItem& item) {
   return item.data(0, Qt::UserRole).toByteArray().toStdString();
+}
+
+std::vector<SearchText> CheckedTexts(const QTreeWidget& tree) {
+  std::vector<SearchText> texts;
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = tree.topLevelItem(i);
+    if (item->checkState(0) != Qt::Checked) continue;
+    texts.push_back({KeyOf(*item), item->data(0, kNameRole).toByteArray().toStdString()});
+  }
+  return texts;
+}
+
+std::vector<int> CheckedSurahs(const QTreeWidget& tree) {
+  std::vector<int> surahs;
+  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* item = tree.topLevelItem(i);
+    if (item->checkState(0) == Qt::Checked) surahs.push_back(std::stoi(KeyOf(*item).substr(4)));
+  }
+  return surahs;
 }
 
 }  // namespace
@@ -60,37 +80,32 @@ void SetAllChecked(QTreeWidget& tree, bool checked) {
     tree.topLevelItem(i)->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
 }
 
-std::vector<SearchText> CheckedTexts(const QTreeWidget& tree) {
-  std::vector<SearchText> texts;
-  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = tree.topLevelItem(i);
-    if (item->checkState(0) != Qt::Checked) continue;
-    texts.push_back({KeyOf(*item), item->data(0, kNameRole).toByteArray().toStdString()});
-  }
-  return texts;
-}
-
-std::vector<int> CheckedSurahs(const QTreeWidget& tree) {
-  std::vector<int> surahs;
-  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* item = tree.topLevelItem(i);
-    if (item->checkState(0) == Qt::Checked) surahs.push_back(std::stoi(KeyOf(*item).substr(4)));
-  }
-  return surahs;
-}
-
 bool AnyChecked(const QTreeWidget& tree) {
   for (int i = 0; i < tree.topLevelItemCount(); ++i)
     if (tree.topLevelItem(i)->checkState(0) == Qt::Checked) return true;
   return false;
 }
 
-void AddSearchResult(QTreeWidget& list, const VerseHit& hit) {
-  auto* row = new QTreeWidgetItem(&list, {QString::number(hit.verse), ToQString(hit.surahName),
-                                          ToQString(hit.textName), ToQString(hit.text)});
-  row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.Key()));
-  row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-  row->setCheckState(0, Qt::Unchecked);
+SearchOutcome SearchCheckedIntoList(const ProgramFolder& folder, const std::string& query,
+                                    const QTreeWidget& texts, const QTreeWidget& surahs,
+                                    bool letterVariants, const bool& stop, QTreeWidget& hits,
+                                    QLabel& where, QLabel& found,
+                                    const std::function<void(const VerseHit&)>& perHit) {
+  const VerseSearchScope scope{CheckedTexts(texts), CheckedSurahs(surahs), letterVariants};
+  RunningSearchPanels panels(where, found);
+  return SearchVerses(
+      folder, query, scope, stop,
+      [&](const VerseHit& hit, int64_t count) {
+        auto* row =
+            new QTreeWidgetItem(&hits, {QString::number(hit.verse), ToQString(hit.surahName),
+                                        ToQString(hit.textName), ToQString(hit.text)});
+        row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.Key()));
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(0, Qt::Unchecked);
+        if (perHit) perHit(hit);
+        panels.Found(count);
+      },
+      [&panels](const VerseProgress& progress) { panels.At(progress); });
 }
 
 }  // namespace qalamora

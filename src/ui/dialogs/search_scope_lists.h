@@ -2,10 +2,13 @@
 // The lists the verse search windows share: the texts and the surahs to
 // search, with check boxes, and the result rows.
 #include <QString>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "search/verse_search.h"
 
+class QLabel;
 class QTreeWidget;
 
 namespace qalamora {
@@ -25,11 +28,15 @@ void FillTextOptions(QTreeWidget& tree, const std::vector<SearchText>& texts);
 void FillSurahScope(QTreeWidget& tree);
 void SetAllChecked(QTreeWidget& tree, bool checked);
 
-std::vector<SearchText> CheckedTexts(const QTreeWidget& tree);
-std::vector<int> CheckedSurahs(const QTreeWidget& tree);
 bool AnyChecked(const QTreeWidget& tree);
 
-// A hit row with a check box; its key (text id # verse _ surah) in Qt::UserRole.
-void AddSearchResult(QTreeWidget& list, const VerseHit& hit);
+// Searches the checked texts in the checked surahs, a row per hit into `hits`
+// (with a check box, its key text id # verse _ surah in Qt::UserRole), panels
+// `where` and `found` running; `perHit` (may be empty) sees each hit as well.
+SearchOutcome SearchCheckedIntoList(const ProgramFolder& folder, const std::string& query,
+                                    const QTreeWidget& texts, const QTreeWidget& surahs,
+                                    bool letterVariants, const bool& stop, QTreeWidget& hits,
+                                    QLabel& where, QLabel& found,
+                                    const std::function<void(const VerseHit&)>& perHit = {});
 
 }  // namespace qalamora
