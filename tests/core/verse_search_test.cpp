@@ -227,6 +227,26 @@ TEST(SearchMatcher, DecidesAsTheSharedMatchTest) {
   }
 }
 
+// Marks between the letters of a word, as the vowelled texts have them.
+TEST(SearchMatcher, PassesOverRunsOfMarks) {
+  const std::string allah = "\xC7\xE1\xE1\xE5";  // alif lam lam ha
+  const struct {
+    std::string query, stored;
+    bool found;
+  } cases[] = {
+      {allah, "\xC7\xE1\xE1\xF8\xF3\xE5\xF6", true},          // shadda and fatha on the second lam
+      {allah, "\xF3\xC7\xF3\xE1\xFA\xE1\xF8\xF3\xE5", true},  // a mark before and after each letter
+      {"\xC7\xE1\xE5", "\xC7\xE1\xE1\xF8\xF3\xE5", false},    // a letter is not passed over
+      {allah, "\xC7\xE1\xE1\xF8\xF3", false},                 // the text ends in marks
+      {"\xE1\xE5", "\xE1\xE1\xF8\xF3\xE5", true},             // found from the second lam
+  };
+  for (const auto& c : cases) {
+    SearchMatcher matcher(c.query, false);
+    EXPECT_EQ(matcher.Matches(c.stored), c.found) << c.stored;
+    EXPECT_EQ(IsSearchMatch(c.query, c.stored), c.found) << c.stored;
+  }
+}
+
 TEST(LetterVariants, FoldsTheNamedLettersOnly) {
   // alef madda, hamza above, hamza below -> alif; ta marbuta -> ha; alif
   // maqsura -> ya; waw and ya with hamza -> hamza.

@@ -26,9 +26,28 @@ bool Contains(std::string_view text, std::string_view query) {
   return false;
 }
 
+// Contains(text without its `dropped` bytes, query), without building that
+// text: between the query's bytes, dropped ones are passed over.
+bool ContainsPassingOver(std::string_view text, std::string_view query,
+                         const std::array<bool, 256>& dropped) {
+  const char* end = text.data() + text.size();
+  for (const char* p = text.data(); p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, query[0], end - p));
+    if (!p) return false;
+    const char* at = p + 1;
+    size_t k = 1;
+    for (; k < query.size(); ++k, ++at) {
+      while (at < end && dropped[static_cast<unsigned char>(*at)]) ++at;
+      if (at == end || *at != query[k]) break;
+    }
+    if (k == query.size()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-SearchMatcher::SearchMatcher(std::string_view query, bool letterVariants) : rawQuery_(query) {
+SearchMatcher::SearchMatcher(std::string_view query, bool letterVariants) {
   const auto& caseKey = CaseKeyBytes();
   const auto& variant = LetterVariantBytes();
   for (int b = 0; b < 256; ++b)
@@ -40,22 +59,20 @@ SearchMatcher::SearchMatcher(std::string_view query, bool letterVariants) : rawQ
     hasMark_ = hasMark_ || folded == kDropped;
     query_.push_back(static_cast<char>(folded));
   }
-  // A query only one spelling of which can be typed (Arabic letters have no
-  // case) is most often found as typed; a Latin one is cheaper folded at once.
-  rawFirst_ = true;
-  for (char c : query_)
+  for (char c : query_) {
+    const auto byte = static_cast<unsigned char>(c);
+    unfolded_ = unfolded_ && fold_[byte] == byte;
     for (int b = 0; b < 256; ++b)
-      if (fold_[b] == static_cast<unsigned char>(c) && b != static_cast<unsigned char>(c))
-        rawFirst_ = false;
+      if (fold_[b] == byte && b != byte) unfolded_ = false;
+  }
+  for (int b = 0; b < 256; ++b) dropped_[b] = fold_[b] == kDropped;
 }
 
 bool SearchMatcher::Matches(std::string_view stored) {
   YieldToUi();
   if (query_.empty()) return true;
   if (hasMark_) return false;
-  // The query as typed, found as is, is still whole once marks are dropped and
-  // both sides folded: most hits need no folding at all.
-  if (rawFirst_ && Contains(stored, rawQuery_)) return true;
+  if (unfolded_) return ContainsPassingOver(stored, query_, dropped_);
   if (buffer_.size() < stored.size()) buffer_.resize(stored.size());
   char* out = buffer_.data();
   for (char c : stored) {

@@ -1,7 +1,8 @@
 #pragma once
-// The searches' match test prepared once per search: the query is folded once
-// and each stored text is folded into a reused buffer, so a search of thousands
-// of texts costs no allocation per text. With letter variants off it decides
+// The searches' match test prepared once per search: the query is folded once;
+// a stored text is searched as it stands when the query allows (see
+// unfolded_), else folded into a reused buffer, so a search of thousands of
+// texts costs no allocation per text. With letter variants off it decides
 // exactly as IsSearchMatch does.
 #include <array>
 #include <string>
@@ -20,11 +21,14 @@ class SearchMatcher {
   // Folded byte of each byte; kDropped for a vowel mark.
   static constexpr int kDropped = 256;
   std::array<int, 256> fold_{};
-  std::string rawQuery_, query_;
+  std::array<bool, 256> dropped_{};
+  std::string query_;
   // Marks never survive in the stored text, so a query holding one never matches.
   bool hasMark_ = false;
-  // Try the query as typed in the stored bytes first: found so, it matches.
-  bool rawFirst_ = true;
+  // Each byte of the folded query is its own fold and the fold of no other
+  // byte (Arabic letters have no case): the stored text is then searched as
+  // it stands, passing over its marks, with nothing folded.
+  bool unfolded_ = true;
   std::string buffer_;
 };
 
