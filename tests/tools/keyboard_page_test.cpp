@@ -112,6 +112,15 @@ TEST_F(KeyboardPage, PressingSearchAgainSendsAgain) {
   EXPECT_EQ(press({}), (std::vector<QByteArray>{Cp("ن"), Cp("ن")}));
 }
 
+TEST_F(KeyboardPage, TabStopsAreTheBoxAndTheCommandsOnly) {
+  const QString stops = RunScript(page_,
+                                  "[].slice.call(document.querySelectorAll('input,button'))"
+                                  ".filter(function(x){return x.tabIndex>=0;})"
+                                  ".map(function(x){return x.id;}).join(' ')")
+                            .toString();
+  EXPECT_EQ(stops, QString("query space backspace clear search"));
+}
+
 TEST_F(KeyboardPage, RefusesWhatCannotBeSearched) {
   RunScript(page_, QString::fromUtf8("document.getElementById('query').value = 'نص ﷺ';"));
   EXPECT_TRUE(press({}).empty());

@@ -108,6 +108,19 @@ class KeyboardSearchTest : public QObject {
     QVERIFY(!w.dialog->cmdSave->isEnabled());
   }
 
+  void tabFollowsTheLayout() {
+    SearchWindow w;
+    w.dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.dialog.get()));
+    w.dialog->TreeView1->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"chkVariants", "TreeView2", "chkAllSurah"}));
+  }
+
   void letterVariantsFindPlainAlifForHamzaSeat() {
     SearchWindow w;
     w.press(kAhmadPlain);

@@ -92,6 +92,10 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdLookup),
                            static_cast<QWidget*>(cmdSave)})
     command->setEnabled(false);
+  // Tab follows the layout: keyboard, texts, scope, hits, commands.
+  QWidget* const order[] = {WOW2Ctl1,  TreeView1,    chkVariants, TreeView2, chkAllSurah,
+                            ListView1, chkSelectAll, cmdLookup,   cmdSave,   cmdSearch};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(chkAllSurah, &QCheckBox::clicked, this,
           [this](bool checked) { SetAllChecked(*TreeView2, checked); });
