@@ -108,10 +108,11 @@ class KeyboardSearchTest : public QObject {
     QVERIFY(!w.dialog->cmdSave->isEnabled());
   }
 
-  void tabFollowsTheLayout() {
+  void opensOnTheKeyboardAndTabFollowsTheLayout() {
     SearchWindow w;
     w.dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(w.dialog.get()));
+    QCOMPARE(QApplication::focusWidget(), w.dialog->WOW2Ctl1);
     w.dialog->TreeView1->setFocus();
     QStringList visited;
     for (int i = 0; i < 3; ++i) {

@@ -114,6 +114,8 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   keyboard_->ShowFile(folder_.Path("/tvcss/arakeys.htm"));
   SearchSurahScope();
   LoadTrn();
+  // The reader types the query at once: the page puts its cursor in the query box.
+  WOW2Ctl1->setFocus();
 }
 
 bool frmKeyBoardSearch::searching() const { return cmdSearch->text() != kSearchCaption; }
