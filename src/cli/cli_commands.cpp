@@ -19,6 +19,7 @@
 #include "search_commands.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
+#include "text/string_edit.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_list.h"
 
@@ -131,17 +132,6 @@ int PrintLookup(const Context& c, const LookupResult& result) {
   return 0;
 }
 
-std::vector<std::string> SplitIds(const std::string& ids) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t at = ids.find(','); at != std::string::npos; at = ids.find(',', start)) {
-    out.push_back(ids.substr(start, at - start));
-    start = at + 1;
-  }
-  out.push_back(ids.substr(start));
-  return out;
-}
-
 // The page the extract window shows when every item of the lookup's tree is
 // ticked. Without --texts the picker's first text is taken.
 int PrintExtractPage(const Context& c, const Args& a) {
@@ -158,7 +148,7 @@ int PrintExtractPage(const Context& c, const Args& a) {
   for (const ExtractTranslation& t : ExtractTranslations(c.folder)) offered.push_back(t.section);
   std::vector<std::string> texts;
   if (a.size() == 3) {
-    texts = SplitIds(a[2]);
+    texts = Split(a[2], ",");
     for (const std::string& text : texts)
       if (std::find(offered.begin(), offered.end(), text) == offered.end()) {
         c.err << "qalamora-cli: " << text << " is not an offered translation\n";

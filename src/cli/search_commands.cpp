@@ -9,21 +9,11 @@
 #include "search/hadith_search.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
+#include "text/string_edit.h"
 #include "text/windows1256.h"
 
 namespace qalamora::cli {
 namespace {
-
-std::vector<std::string> SplitList(const std::string& list) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t at = list.find(','); at != std::string::npos; at = list.find(',', start)) {
-    out.push_back(list.substr(start, at - start));
-    start = at + 1;
-  }
-  out.push_back(list.substr(start));
-  return out;
-}
 
 // QUERY followed by options; a flag option maps to "".
 struct Parsed {
@@ -87,7 +77,7 @@ int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>
   VerseSearchScope scope;
   scope.letterVariants = parsed->options.contains("--variants");
   std::vector<SearchText> texts;
-  for (const std::string& id : SplitList(parsed->options.at("--texts"))) {
+  for (const std::string& id : Split(parsed->options.at("--texts"), ",")) {
     auto it = std::ranges::find(offered, id, &SearchText::id);
     if (it == offered.end()) {
       err << "qalamora-cli: " << id << " is not a text this search offers\n";
@@ -96,7 +86,7 @@ int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>
     texts.push_back(*it);
   }
   if (parsed->options.contains("--surahs")) {
-    for (const std::string& n : SplitList(parsed->options.at("--surahs"))) {
+    for (const std::string& n : Split(parsed->options.at("--surahs"), ",")) {
       const int surah = ParseNumber(n);
       if (surah < 1 || surah > kSurahCount) {
         err << "qalamora-cli: no surah " << n << "\n";
@@ -141,14 +131,14 @@ int SearchHadithBooks(const ProgramFolder& folder, const std::vector<std::string
   }
   if (o.contains("--merged")) {
     scope.merged = true;
-    for (const std::string& key : SplitList(o.at("--merged")))
+    for (const std::string& key : Split(o.at("--merged"), ","))
       scope.chapters.push_back(MergedChapter(folder, key));
   } else {
     const std::vector<HadithChapter> chapters = BookChapters(folder, o.at("--book"));
     if (!o.contains("--chapters")) {
       scope.chapters = chapters;
     } else {
-      for (const std::string& entry : SplitList(o.at("--chapters"))) {
+      for (const std::string& entry : Split(o.at("--chapters"), ",")) {
         auto it = std::ranges::find(chapters, entry, &HadithChapter::kitabEntry);
         if (it == chapters.end()) {
           err << "qalamora-cli: book " << o.at("--book") << " has no chapter " << entry << "\n";

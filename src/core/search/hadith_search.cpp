@@ -9,17 +9,6 @@
 namespace qalamora {
 namespace {
 
-std::vector<std::string> SplitAtMarks(const std::string& text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at = text.find("###"); at != std::string::npos; at = text.find("###", start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + 3;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
 std::string ReplaceMarkers(std::string text) {
   for (std::string_view marker : {"#SANAD#", "#MATAN#", "#NOTAS#"})
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 3))
@@ -46,7 +35,7 @@ std::string HadithSearchedText(std::string_view displayText, HadithPart part) {
   if (Trim(displayText).empty()) return "";
   std::string marked = ReplaceMarkers(std::string(displayText));
   if (part == HadithPart::Entire) return marked;
-  const std::vector<std::string> parts = SplitAtMarks(marked);
+  const std::vector<std::string> parts = Split(marked, "###");
   auto at = [&parts](size_t i) { return i < parts.size() ? parts[i] : std::string(); };
   if (part == HadithPart::Matan) return at(2);
   return at(1) + " " + at(3);

@@ -24,17 +24,6 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-std::vector<std::string> Split(std::string_view text, char at) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t pos = text.find(at); pos != std::string_view::npos; pos = text.find(at, start)) {
-    parts.emplace_back(text.substr(start, pos - start));
-    start = pos + 1;
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
-
 // text id + "#" + verse + "_" + surah, naming a verse of the surah table.
 bool NamesVerse(std::string_view rowKey) {
   const size_t hash = rowKey.find('#');
@@ -61,7 +50,7 @@ std::optional<std::string> RecordProblem(const std::vector<std::string>& fields,
   if (fields[1] != "q" && fields[1] != "h") return "unknown type '" + fields[1] + "'";
   result.name = fields[0];
   result.type = fields[1][0];
-  result.rowKeys = Split(fields[2], ',');
+  result.rowKeys = Split(fields[2], ",");
   // The list ends with ","; the empty text after it is no row.
   if (result.rowKeys.back().empty()) result.rowKeys.pop_back();
   if (result.rowKeys.empty()) return "no rows";
@@ -139,7 +128,7 @@ SavedResults ReadSavedResults(const ProgramFolder& folder) {
     if (record.empty()) continue;
     SavedResult result;
     result.key = key;
-    if (auto problem = RecordProblem(Split(record, '@'), result))
+    if (auto problem = RecordProblem(Split(record, "@"), result))
       out.skipped.push_back({key, std::move(*problem)});
     else
       out.records.push_back(std::move(result));

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qalamora {
 
@@ -8,6 +9,10 @@ namespace qalamora {
 // again. An empty `from` changes nothing.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 std::string Replaced(std::string_view text, std::string_view from, std::string_view to);
+
+// The pieces between the separators, empty ones included: "a,,b" gives "a",
+// "", "b"; a text without the separator is one piece. `separator` is not empty.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
 
 // Without leading and trailing blanks (spaces only, as the reader types them).
 std::string Trim(std::string_view text);
