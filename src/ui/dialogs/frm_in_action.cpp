@@ -8,6 +8,7 @@
 #include "quran/quran_session.h"
 #include "quran/verse_key.h"
 #include "quran/verse_popup_pages.h"
+#include "text/before_after.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/program_text.h"
 
@@ -58,6 +59,10 @@ void frmInAction::ShowVerseY(const std::string& key, const std::string& text,
                              const std::string& word) {
   reference_ = KeyToReference(key);
   viewVerseY(folder_, key, text, word, *view_);
+}
+
+void frmInAction::ShowHit(const std::string& rowKey, const std::string& query) {
+  ShowVerseY(DetailedVerseOfResult(GetAfter(rowKey, "#")).key, GetBefore(rowKey, "#"), query);
 }
 
 void frmInAction::LoadInVerseBoard() {

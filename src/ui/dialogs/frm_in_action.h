@@ -34,6 +34,8 @@ class frmInAction : public QDialog {
   void ShowVerseX(const QuranSession& session, const std::string& reference);
   // viewVerseY: verse `key` of `text` with `word`; "&Load in Verse Board" recalls it.
   void ShowVerseY(const std::string& key, const std::string& text, const std::string& word);
+  // viewVerseY for a search hit: `rowKey` is text id + "#" + verse + "_" + surah.
+  void ShowHit(const std::string& rowKey, const std::string& query);
 
   void LoadInVerseBoard();
 

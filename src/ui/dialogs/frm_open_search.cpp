@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "quran/surah_table.h"
-#include "quran/verse_popup_pages.h"
 #include "search/search_notices.h"
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
@@ -157,7 +156,7 @@ void frmOpenSearch::OpenHit(QTreeWidgetItem* row) {
   dialog.setWindowTitle(ToQString(TranslateKey(surah + "_" + verse, 1, "Ayat", ", Surah") + " - " +
                                   folder_.ReadIniValue("/data/textopt.ini", textId, "listname")));
   dialog.cmdLoad->hide();
-  dialog.ShowVerseY(DetailedVerseOfResult(reference).key, textId, record->query);
+  dialog.ShowHit(key, record->query);
   RunModal(dialog);
 }
 

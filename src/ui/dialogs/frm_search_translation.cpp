@@ -218,12 +218,10 @@ void FrmSearchTranslation::ConvertAsLookup() {
 
 void FrmSearchTranslation::ShowHit(QTreeWidgetItem* row) {
   if (!row) return;
-  const std::string key = row->data(0, Qt::UserRole).toByteArray().toStdString();
-  const DetailedVerse verse = DetailedVerseOfResult(GetAfter(key, "#"));
   frmInAction dialog(folder_, host_, views_, this);
   dialog.cmdLoad->hide();
   dialog.setWindowTitle(ToQString(kDetailedVerseCaption));
-  dialog.ShowVerseY(verse.key, GetBefore(key, "#"), query_);
+  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), query_);
   RunModal(dialog);
 }
 
