@@ -1,6 +1,5 @@
 #include "ui/dialogs/frm_about.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include "storage/cinifile.h"
 #include "storage/software_info.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
 
@@ -76,10 +76,7 @@ frmAbout::frmAbout(const ProgramFolder& folder, Prompter& prompter, QWidget* par
   cmdSysInfo = new QPushButton(QStringLiteral("&System Info"), this);
   cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdSysInfo);
+  auto* buttons = ButtonRow({cmdOK, cmdSysInfo});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblTitle);
   layout->addWidget(lblVersion);

@@ -1,7 +1,6 @@
 #include "ui/dialogs/frm_bookmarking.h"
 
 #include <QDate>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "records/tags.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 
@@ -35,10 +35,7 @@ frmBookmarking::frmBookmarking(const ProgramFolder& folder, Prompter& prompter, 
   Command1->setObjectName(QStringLiteral("Command1"));
   Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addWidget(Text1);

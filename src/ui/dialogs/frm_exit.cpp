@@ -1,11 +1,11 @@
 #include "ui/dialogs/frm_exit.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -38,10 +38,7 @@ frmExit::frmExit(const std::string& currentKey, QWidget* parent) : QDialog(paren
   Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1);
   layout->addSpacing(6);

@@ -1,11 +1,12 @@
 #include "ui/dialogs/frm_float.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/widgets/button_row.h"
 
 namespace qalamora {
 
@@ -28,10 +29,7 @@ frmFloat::frmFloat(FloatSaver floatSave, QWidget* parent)
   auto* fields = new QFormLayout;
   fields->addRow(Label1, txtTopic);
   fields->addRow(Label2, txtDesc);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);

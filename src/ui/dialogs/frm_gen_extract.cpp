@@ -1,10 +1,11 @@
 #include "ui/dialogs/frm_gen_extract.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/widgets/button_row.h"
 
 namespace qalamora {
 
@@ -27,10 +28,7 @@ frmGenExtract::frmGenExtract(const ProgramFolder& folder, const HtmlViewFactory&
   Command2 = new QPushButton(QStringLiteral("&Close"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(WebBrowser1, 1);
   layout->addLayout(buttons);

@@ -1,11 +1,11 @@
 #include "ui/dialogs/frm_gen_select_trn.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "lookup/extract_page.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -25,10 +25,7 @@ frmGenSelectTrn::frmGenSelectTrn(const ProgramFolder& folder, QWidget* parent) :
   Command1->setDefault(true);
   Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(List1, 1);
   layout->addLayout(buttons);

@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "quran/verse_nodes.h"
 #include "quran/verse_recall.h"
 #include "ui/main_window/verse_host.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/verse_box.h"
@@ -33,10 +33,7 @@ frmGoto::frmGoto(Prompter& prompter, VerseHost& host, QWidget* parent)
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Surah:"), Combo1);
   form->addRow(QStringLiteral("Verse:"), Text1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

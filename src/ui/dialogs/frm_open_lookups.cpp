@@ -1,13 +1,13 @@
 #include "ui/dialogs/frm_open_lookups.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "lookup/saved_lookups.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 
@@ -37,10 +37,7 @@ frmOpenLookups::frmOpenLookups(const ProgramFolder& folder, Prompter& prompter, 
 
   auto* frame = new QVBoxLayout(Frame1);
   frame->addWidget(ListView1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1, 1);
   layout->addLayout(buttons);

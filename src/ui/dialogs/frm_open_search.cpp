@@ -16,6 +16,7 @@
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "ui/dialogs/frm_in_action.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
@@ -60,10 +61,7 @@ frmOpenSearch::frmOpenSearch(const ProgramFolder& folder, Prompter& prompter, Ve
 
   auto* termsLayout = new QVBoxLayout(fraTerms);
   termsLayout->addWidget(List1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(cmdDelete);
-  buttons->addWidget(cmdConvert);
+  auto* buttons = ButtonRow({cmdDelete, cmdConvert});
   auto* resultLayout = new QVBoxLayout(fraResult);
   resultLayout->addWidget(ListView1, 1);
   resultLayout->addLayout(buttons);

@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "hadith/hadith_store.h"
 #include "records/reading_records.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 
 namespace qalamora {
@@ -29,10 +29,7 @@ frmStatsClear::frmStatsClear(const ProgramFolder& folder, Prompter& prompter, QW
   Command1->setObjectName(QStringLiteral("Command1"));
   Command2 = new QPushButton(QStringLiteral("C&ancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
   layout->addLayout(buttons);

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "hadith/hadith_recall.h"
 #include "ui/main_window/hadith_host.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/verse_box.h"
@@ -35,10 +35,7 @@ frmSufranGoto::frmSufranGoto(const ProgramFolder& folder, Prompter& prompter, Ha
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("Book:"), Combo1);
   form->addRow(QStringLiteral("Reference No.:"), Text1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(buttons);

@@ -1,13 +1,13 @@
 #include "ui/dialogs/frm_sufran_options.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "hadith/hadith_store.h"
 #include "ui/main_window/hadith_host.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 
@@ -30,10 +30,7 @@ frmSufranOptions::frmSufranOptions(const ProgramFolder& folder, Prompter& prompt
   Command1->setObjectName(QStringLiteral("Command1"));
   Command2 = new QPushButton(QStringLiteral("Save and &Reload"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
   layout->addLayout(buttons);

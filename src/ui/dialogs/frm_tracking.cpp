@@ -9,6 +9,7 @@
 
 #include "records/reading_stats.h"
 #include "ui/dialogs/frm_stats_clear.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/program_text.h"
@@ -71,10 +72,7 @@ frmTracking::frmTracking(const ProgramFolder& folder, Prompter& prompter, QWidge
   };
   column(Label1, Label2, ListView1);
   column(Label3, Label4, ListView2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command2);
-  buttons->addWidget(Command1);
+  auto* buttons = ButtonRow({Command2, Command1});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(lists, 1);
   layout->addLayout(buttons);

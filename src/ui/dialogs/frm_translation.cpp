@@ -1,12 +1,12 @@
 #include "ui/dialogs/frm_translation.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "ui/main_window/verse_host.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 
@@ -27,10 +27,7 @@ frmTranslation::frmTranslation(const ProgramFolder& folder, Prompter& prompter, 
   Command1->setDefault(true);
   Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Command1);
-  buttons->addWidget(Command2);
+  auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(TreeView1, 1);
