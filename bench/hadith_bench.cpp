@@ -15,7 +15,6 @@
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "ratio_report.h"
-#include "section_keys.h"
 #include "storage/cinifile.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -96,13 +95,11 @@ void IniReadsOfBabTree(benchmark::State& state) {
       state.ResumeTiming();
     }
     reads = 1;
-    const std::vector<std::string> labels = bench::Keys(folder, kitabFile, "1");
-    for (size_t k = 1; k < labels.size(); ++k) {
-      const std::string bab = folder.ReadIniValue(kitabFile, "1", labels[k]);
-      const std::vector<std::string> names = bench::Keys(folder, loc, bab);
+    for (const std::string& label : folder.IniKeys(kitabFile, "1")) {
+      const std::string bab = folder.ReadIniValue(kitabFile, "1", label);
       reads += 2;
-      for (size_t h = 1; h < names.size(); ++h) {
-        const std::string entry = folder.ReadIniValue(loc, bab, names[h]);
+      for (const std::string& name : folder.IniKeys(loc, bab)) {
+        const std::string entry = folder.ReadIniValue(loc, bab, name);
         const int tos = cInifile::CLngDefault(GetConfigH(folder, "1", "tos"), 0);
         const std::string text = cInifile::CLngDefault(entry, 0) < tos ? "/data/hadith/1/tosh1.ini"
                                                                        : "/data/hadith/1/tosh2.ini";

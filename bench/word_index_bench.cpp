@@ -12,7 +12,6 @@
 
 #include "quran/surah_table.h"
 #include "ratio_report.h"
-#include "section_keys.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_list.h"
@@ -114,9 +113,8 @@ void IniReadsOfWordList(benchmark::State& state) {
   const ProgramFolder folder(Index().root());
   const std::string file = "\\data\\mujam\\mujamtext.ini";
   for (auto _ : state) {
-    const std::vector<std::string> keys = bench::Keys(folder, file, kLargestGroup);
-    for (size_t k = 1; k < keys.size(); ++k)
-      benchmark::DoNotOptimize(folder.ReadIniValue(file, kLargestGroup, keys[k]));
+    for (const std::string& key : folder.IniKeys(file, kLargestGroup))
+      benchmark::DoNotOptimize(folder.ReadIniValue(file, kLargestGroup, key));
   }
 }
 

@@ -178,7 +178,9 @@ TEST(ExecuteLookup, KeysAreUniqueAndParentsComeFirst) {
   std::set<std::string> seen;
   for (const TreeNodeData& node : result.nodes) {
     EXPECT_TRUE(seen.insert(node.key).second) << node.key;
-    if (!node.parent.empty()) EXPECT_TRUE(seen.contains(node.parent)) << node.key;
+    if (!node.parent.empty()) {
+      EXPECT_TRUE(seen.contains(node.parent)) << node.key;
+    }
   }
   EXPECT_EQ(result.nodes.size(), 1 + 7 + 1 + 15 + 1 + 286u);
 }

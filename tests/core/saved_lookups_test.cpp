@@ -126,7 +126,9 @@ TEST(LookupHistory, EntriesRunAgain) {
   for (const Row& row : rows) {
     const std::optional<HistoryRerun> rerun = HistoryRerunOf(row.entry);
     ASSERT_EQ(rerun.has_value(), row.query.has_value()) << row.entry;
-    if (rerun) EXPECT_EQ(rerun->query, *row.query) << row.entry;
+    if (rerun) {
+      EXPECT_EQ(rerun->query, *row.query) << row.entry;
+    }
   }
   EXPECT_EQ(HistoryRerunOf("Lookup - 1:1")->question.title, "Re lookup?");
   EXPECT_EQ(HistoryRerunOf("Search - a#1:1X")->done.title, "Review Result");

@@ -1,23 +1,16 @@
 #include "hadith/book_choice.h"
 
 #include "hadith/hadith_store.h"
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 
 namespace qalamora {
 
 std::vector<BookChoice> LoadKitabs(const ProgramFolder& folder) {
-  cInifile ini;
-  ini.path = folder.Path(kBookListFile);
-  std::vector<std::string> sections;
-  int count = 0;
-  ini.EnumerateAllSections(sections, count);
   std::vector<BookChoice> choices;
-  for (int i = 1; i <= count; ++i)
-    choices.push_back({"book_" + sections[i],
-                       folder.ReadIniValue(kBookListFile, sections[i], "kitab"),
-                       folder.ReadIniValue(kBookListFile, sections[i], "inuse") == "1"});
+  for (const std::string& book : folder.IniSections(kBookListFile))
+    choices.push_back({"book_" + book, folder.ReadIniValue(kBookListFile, book, "kitab"),
+                       folder.ReadIniValue(kBookListFile, book, "inuse") == "1"});
   return choices;
 }
 

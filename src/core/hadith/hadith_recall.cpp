@@ -29,15 +29,10 @@ HadithRecall RecallHadith(const ProgramFolder& folder, std::string_view referenc
 }
 
 std::vector<ComboItem> SufranGotoBooks(const ProgramFolder& folder) {
-  cInifile ini;
-  ini.path = folder.Path(kBookListFile);
-  std::vector<std::string> sections;
-  int count = 0;
-  ini.EnumerateAllSections(sections, count);
   std::vector<ComboItem> items;
-  for (int i = 1; i <= count; ++i)
-    items.push_back({folder.ReadIniValue(kBookListFile, sections[i], "kitab"),
-                     cInifile::CLngDefault(sections[i], 0)});
+  for (const std::string& book : folder.IniSections(kBookListFile))
+    items.push_back(
+        {folder.ReadIniValue(kBookListFile, book, "kitab"), cInifile::CLngDefault(book, 0)});
   return items;
 }
 

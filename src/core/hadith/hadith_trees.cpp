@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "hadith/hadith_store.h"
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/percent_text.h"
@@ -11,30 +10,6 @@
 
 namespace qalamora {
 namespace {
-
-// Section names of an INI file in file order.
-std::vector<std::string> SectionsOf(const ProgramFolder& folder, std::string_view relative) {
-  cInifile ini;
-  ini.path = folder.Path(relative);
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateAllSections(names, count);
-  names.erase(names.begin());
-  return names;
-}
-
-// Key names of one section in file order.
-std::vector<std::string> KeysOf(const ProgramFolder& folder, std::string_view relative,
-                                std::string_view section) {
-  cInifile ini;
-  ini.path = folder.Path(relative);
-  ini.Section = section;
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateCurrentSection(names, count);
-  names.erase(names.begin());
-  return names;
-}
 
 bool Listed(const ProgramFolder& folder, const std::string& section) {
   return folder.ReadIniValue(kBookListFile, section, "inuse") == "1";
@@ -50,7 +25,7 @@ Notice ProcedureError(std::string_view procedure, std::string_view argument) {
 
 std::vector<HadithTreeNode> CreateHadithDiR(const ProgramFolder& folder) {
   std::vector<HadithTreeNode> nodes;
-  for (const std::string& section : SectionsOf(folder, kBookListFile)) {
+  for (const std::string& section : folder.IniSections(kBookListFile)) {
     if (!Listed(folder, section)) continue;
     nodes.push_back({"sunan_" + section, folder.ReadIniValue(kBookListFile, section, "kitab"), "",
                      kBookIcon, ""});
@@ -62,13 +37,13 @@ HadithTree CrHadithTw(const ProgramFolder& folder, const HadithProgress& progres
   HadithTree tree{CreateHadithDiR(folder), {}};
   std::unordered_set<std::string> bookNodes;
   for (const HadithTreeNode& node : tree.nodes) bookNodes.insert(node.key);
-  const std::vector<std::string> sections = SectionsOf(folder, kBookListFile);
+  const std::vector<std::string> sections = folder.IniSections(kBookListFile);
   const int books = static_cast<int>(sections.size());
   for (int i = 1; i <= books; ++i) {
     if (!Listed(folder, sections[i - 1])) continue;
     const std::string book = std::to_string(i);
     const std::string parent = "sunan_" + book;
-    const std::vector<std::string> kitabs = SectionsOf(folder, KitabFilePath(book));
+    const std::vector<std::string> kitabs = folder.IniSections(KitabFilePath(book));
     const int count = static_cast<int>(kitabs.size());
     std::vector<HadithTreeNode> nodes;
     // The book is numbered by its position; a list named out of order leaves
@@ -103,7 +78,7 @@ bool GetHadithinBab(const ProgramFolder& folder, std::string_view bookBab,
   const std::string loc = LocFilePath(book);
   const std::string parent = "x" + std::string(bookBab);
   bool located = true;
-  for (const std::string& name : KeysOf(folder, loc, bab)) {
+  for (const std::string& name : folder.IniKeys(loc, bab)) {
     const std::string key = book + "_" + folder.ReadIniValue(loc, bab, name);
     const std::optional<std::string> hadno = ReadHadithValue(folder, key, "hadno");
     if (!hadno) located = false;
@@ -118,7 +93,7 @@ BabTree GetBabinKitab(const ProgramFolder& folder, std::string_view kitabKey,
   const std::string book = GetBefore(kitabKey, "_");
   tree.kitabEntry = GetAfter(kitabKey, "_");
   const std::string kitabFile = KitabFilePath(book);
-  const std::vector<std::string> labels = KeysOf(folder, kitabFile, tree.kitabEntry);
+  const std::vector<std::string> labels = folder.IniKeys(kitabFile, tree.kitabEntry);
   const int count = static_cast<int>(labels.size());
   bool located = true;
   for (int k = 1; k <= count; ++k) {
@@ -142,11 +117,11 @@ std::optional<HadithTreePlace> FindInHadithTrees(const ProgramFolder& folder,
   const HadithKeyParts parts = SplitHadithKey(hadithKey);
   const std::string kitabFile = KitabFilePath(parts.book);
   const std::string loc = LocFilePath(parts.book);
-  for (const std::string& kitab : SectionsOf(folder, kitabFile)) {
-    for (const std::string& label : KeysOf(folder, kitabFile, kitab)) {
+  for (const std::string& kitab : folder.IniSections(kitabFile)) {
+    for (const std::string& label : folder.IniKeys(kitabFile, kitab)) {
       const std::string bab = folder.ReadIniValue(kitabFile, kitab, label);
       if (bab == parts.entry) return HadithTreePlace{kitab, bab, true};
-      for (const std::string& name : KeysOf(folder, loc, bab))
+      for (const std::string& name : folder.IniKeys(loc, bab))
         if (folder.ReadIniValue(loc, bab, name) == parts.entry)
           return HadithTreePlace{kitab, bab, false};
     }

@@ -18,11 +18,7 @@ cInifile Dictionary(const ProgramFolder& folder, std::string_view name = "") {
 }
 
 std::vector<std::string> Names(const ProgramFolder& folder) {
-  std::vector<std::string> names;
-  int count = 0;
-  Dictionary(folder).EnumerateCurrentSection(names, count);
-  if (!names.empty()) names.erase(names.begin());  // the lists start at 1
-  return names;
+  return folder.IniKeys(kSavedLookupsFile, kSavedLookupsSection);
 }
 
 bool Has(std::string_view text, std::string_view any) {

@@ -1,18 +1,11 @@
 #include "quran/text_catalogue.h"
 
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
 
 std::vector<std::string> CatalogueTexts(const ProgramFolder& folder) {
-  cInifile ini;
-  ini.path = folder.Path(kTextCatalogue);
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateAllSections(names, count);
-  if (!names.empty()) names.erase(names.begin());  // the list is numbered from 1
-  return names;
+  return folder.IniSections(kTextCatalogue);
 }
 
 std::string CatalogueValue(const ProgramFolder& folder, std::string_view text,

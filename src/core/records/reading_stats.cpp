@@ -3,7 +3,6 @@
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
 #include "records/reading_records.h"
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/percent_text.h"
@@ -12,23 +11,7 @@ namespace qalamora {
 namespace {
 
 int KeyCount(const ProgramFolder& folder, std::string_view file, std::string_view section) {
-  cInifile ini;
-  ini.path = folder.Path(file);
-  ini.Section = section;
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateCurrentSection(names, count);
-  return count;
-}
-
-std::vector<std::string> Sections(const ProgramFolder& folder, std::string_view file) {
-  cInifile ini;
-  ini.path = folder.Path(file);
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateAllSections(names, count);
-  names.erase(names.begin());
-  return names;
+  return static_cast<int>(folder.IniKeys(file, section).size());
 }
 
 // Below one percent a book shows "<1"; a book without a total shows "0"
@@ -69,7 +52,7 @@ std::vector<StatsRow> CreateTrack(const ProgramFolder& folder) {
 
 HadithTrack CreateHadithTRack(const ProgramFolder& folder) {
   HadithTrack track;
-  const int books = static_cast<int>(Sections(folder, kBookListFile).size());
+  const int books = static_cast<int>(folder.IniSections(kBookListFile).size());
   long long readSum = 0, totalSum = 0;
   for (int b = 1; b <= books; ++b) {
     const std::string book = std::to_string(b);
@@ -94,7 +77,7 @@ HadithTrack CreateHadithTRack(const ProgramFolder& folder) {
 ReadingStats LoadStats(const ProgramFolder& folder) {
   ReadingStats stats;
   long long read = 0;
-  for (const std::string& section : Sections(folder, kTrackedFile))
+  for (const std::string& section : folder.IniSections(kTrackedFile))
     read += KeyCount(folder, kTrackedFile, section);
   stats.quranPercentText =
       "You have navigate over " + PercentText(read, kVerseCount) + "% of Al-Quran.";

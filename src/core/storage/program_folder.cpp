@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -62,17 +63,32 @@ void ProgramFolder::WriteExecute(std::string_view key, std::string_view value) c
   WriteIniValue(kSettingsFile, "execute", key, value);
 }
 
-bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view section,
-                                 std::string_view key) const {
+std::vector<std::string> ProgramFolder::IniKeys(std::string_view relative,
+                                                std::string_view section) const {
   cInifile ini;
   ini.path = Path(relative);
   ini.Section = section;
   std::vector<std::string> names;
   int count = 0;
   ini.EnumerateCurrentSection(names, count);
-  for (int i = 1; i <= count; ++i)
-    if (names[i] == key) return true;
-  return false;
+  names.erase(names.begin());  // the list is numbered from 1
+  return names;
+}
+
+std::vector<std::string> ProgramFolder::IniSections(std::string_view relative) const {
+  cInifile ini;
+  ini.path = Path(relative);
+  std::vector<std::string> names;
+  int count = 0;
+  ini.EnumerateAllSections(names, count);
+  names.erase(names.begin());
+  return names;
+}
+
+bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view section,
+                                 std::string_view key) const {
+  const std::vector<std::string> names = IniKeys(relative, section);
+  return std::ranges::find(names, key) != names.end();
 }
 
 std::string ProgramFolder::ReadIni(std::string_view fullPath, std::string_view section,

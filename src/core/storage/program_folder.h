@@ -3,6 +3,7 @@
 // Every relative path begins with "\" or "/" and is appended to the root as is.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qalamora {
 
@@ -22,6 +23,9 @@ class ProgramFolder {
   std::string ReadSetting(std::string_view key) const;
   std::string ReadExecute(std::string_view key) const;
   void WriteExecute(std::string_view key, std::string_view value) const;
+  // Key names of a section, and section names of a file, in file order.
+  std::vector<std::string> IniKeys(std::string_view relative, std::string_view section) const;
+  std::vector<std::string> IniSections(std::string_view relative) const;
   // Exact, case-sensitive comparison against the section's key names.
   bool IniKeyExists(std::string_view relative, std::string_view section,
                     std::string_view key) const;

@@ -1,29 +1,13 @@
 #include "wordindex/saved_word_list.h"
 
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_index_files.h"
 
 namespace qalamora {
-namespace {
-
-std::vector<std::string> SavedKeys(const ProgramFolder& folder, std::string_view section) {
-  cInifile list;
-  list.path = folder.Path(kMujamSaveFile);
-  list.Section = section;
-  std::vector<std::string> keys;
-  int count = 0;
-  list.EnumerateCurrentSection(keys, count);
-  keys.erase(keys.begin());  // element 0 is unused
-  return keys;
-}
-
-}  // namespace
-
 Notice SaveListMujam(const ProgramFolder& folder, std::string_view entry,
                      std::string_view section) {
-  const std::vector<std::string> keys = SavedKeys(folder, section);
+  const std::vector<std::string> keys = folder.IniKeys(kMujamSaveFile, section);
   for (const std::string& key : keys)
     if (folder.ReadIniValue(kMujamSaveFile, section, key) == entry) return kMujamAlreadySaved;
   size_t number = keys.size() + 1;
@@ -35,7 +19,7 @@ Notice SaveListMujam(const ProgramFolder& folder, std::string_view entry,
 
 std::vector<SavedWord> ReadSavedWords(const ProgramFolder& folder, std::string_view section) {
   std::vector<SavedWord> words;
-  for (const std::string& key : SavedKeys(folder, section)) {
+  for (const std::string& key : folder.IniKeys(kMujamSaveFile, section)) {
     std::string argument = folder.ReadIniValue(kMujamSaveFile, section, key);
     if (argument.empty()) continue;
     const WordArgument parts = SplitWordArgument(argument);
