@@ -7,6 +7,7 @@
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/string_edit.h"
 #include "wordindex/verse_snippet.h"
 #include "wordindex/word_index_files.h"
 #include "wordindex/word_index_page.h"
@@ -17,15 +18,10 @@ namespace {
 // Every piece of the map value but the last: each reference ends with ",", so
 // the last piece is what follows the final comma.
 std::vector<std::string> MappedReferences(std::string_view value) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  while (true) {
-    const size_t comma = value.find(',', start);
-    if (comma == std::string_view::npos) break;
-    // An empty piece (",," in a hand-edited map) names no verse.
-    if (comma > start) pieces.emplace_back(value.substr(start, comma - start));
-    start = comma + 1;
-  }
+  std::vector<std::string> pieces = Split(value, ",");
+  pieces.pop_back();
+  // An empty piece (",," in a hand-edited map) names no verse.
+  std::erase(pieces, "");
   return pieces;
 }
 
