@@ -55,6 +55,16 @@ TEST(DetailedVersePage, NamesTheVerseAndHighlightsWhatMatched) {
   }
 }
 
+TEST(DetailedVersePage, LetterVariantsHighlightAsTheyMatched) {
+  test::SearchFolder f;
+  const std::string ha = "\u0631\u062D\u0645\u0647";  // ends in ha; the verse in ta marbuta
+  EXPECT_EQ(BuildDetailedVersePage(f.folder, "qur_a#7_1", ha).html.find("FFCCFF"),
+            std::string::npos);
+  EXPECT_NE(BuildDetailedVersePage(f.folder, "qur_a#7_1", ha, true)
+                .html.find("<font size=4>" + Mark(test::kRahmaTaMarbuta) + "</font>"),
+            std::string::npos);
+}
+
 TEST(DetailedVersePage, AUtf8TextInItsOwnCharset) {
   test::SearchFolder f;
   f.dir.writeIni("/data/textopt.ini",

@@ -12,10 +12,11 @@
 namespace qalamora {
 namespace {
 
-std::string Highlighted(std::string_view text, bool utf8, std::string_view utf8Query) {
-  const std::u32string query = QueryForm(DecodeUtf8(utf8Query), false);
+std::string Highlighted(std::string_view text, bool utf8, std::string_view utf8Query,
+                        bool letterVariants) {
+  const std::u32string query = QueryForm(DecodeUtf8(utf8Query), letterVariants);
   if (query.empty()) return std::string(text);
-  const MatchText form = TextForm(text, utf8, false);
+  const MatchText form = TextForm(text, utf8, letterVariants);
   std::string out;
   size_t copied = 0;
   for (auto span = FindMarked(form, query, 0); span; span = FindMarked(form, query, span->end)) {
@@ -32,7 +33,7 @@ std::string Highlighted(std::string_view text, bool utf8, std::string_view utf8Q
 }  // namespace
 
 SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_view rowKey,
-                                     std::string_view utf8Query) {
+                                     std::string_view utf8Query, bool letterVariants) {
   const std::string textId = GetBefore(rowKey, "#"), reference = GetAfter(rowKey, "#");
   const std::string verse = GetBefore(reference, "_"), surah = GetAfter(reference, "_");
   const std::string key = surah + "_" + verse;
@@ -42,11 +43,12 @@ SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_vi
   const std::string_view charset = PageCharset(textCharset);
   const std::string dir = CatalogueValue(folder, textId, "dir");
   const std::string text = folder.ReadFile(key, textId, surah);
-  std::string html =
-      std::string(kPageCommentLine) + MetaHeader(charset) + PageTitle(caption, charset) +
-      "</title>" + StyleBlock({kLinkRule, kHoverRule}) + "</head><BODY BGCOLOR='white' dir='" +
-      dir + "'><font size=4>" + Highlighted(text, IsUtf8Text(folder, textId), utf8Query) +
-      "</font>" + std::string(kPageClosing);
+  std::string html = std::string(kPageCommentLine) + MetaHeader(charset) +
+                     PageTitle(caption, charset) + "</title>" +
+                     StyleBlock({kLinkRule, kHoverRule}) + "</head><BODY BGCOLOR='white' dir='" +
+                     dir + "'><font size=4>" +
+                     Highlighted(text, IsUtf8Text(folder, textId), utf8Query, letterVariants) +
+                     "</font>" + std::string(kPageClosing);
   return {std::move(html), verse + ":" + surah, caption};
 }
 

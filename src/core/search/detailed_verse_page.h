@@ -22,9 +22,9 @@ struct SearchHitPage {
 // `rowKey` is a result row's key: text id + "#" + verse + "_" + surah.
 // `utf8Query` is the query as typed; every place the search's match test
 // finds it is highlighted (any letter case, vowel marks the query lacks passed
-// over, the marks on its last letter included). The page declares the text's
-// charset.
+// over, the marks on its last letter included, letter variants folded when the
+// search folded them). The page declares the text's charset.
 SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_view rowKey,
-                                     std::string_view utf8Query);
+                                     std::string_view utf8Query, bool letterVariants = false);
 
 }  // namespace qalamora

@@ -62,8 +62,9 @@ void frmInAction::ShowVerseY(const std::string& key, const std::string& text,
   viewVerseY(folder_, key, text, word, *view_);
 }
 
-void frmInAction::ShowHit(const std::string& rowKey, const std::string& utf8Query) {
-  const SearchHitPage hit = BuildDetailedVersePage(folder_, rowKey, utf8Query);
+void frmInAction::ShowHit(const std::string& rowKey, const std::string& utf8Query,
+                          bool letterVariants) {
+  const SearchHitPage hit = BuildDetailedVersePage(folder_, rowKey, utf8Query, letterVariants);
   reference_ = hit.verseReference;
   setWindowTitle(ToQString(hit.caption));
   ShowTempPage(folder_, hit.html, kDetailedVersePage, *view_);

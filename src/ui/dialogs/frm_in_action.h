@@ -37,7 +37,8 @@ class frmInAction : public QDialog {
   // A search hit: `rowKey` is text id + "#" + verse + "_" + surah, the query as
   // typed (UTF-8). The caption names the verse and the text; what the search
   // matched is highlighted; "&Load in Verse Board" opens the verse in the reader.
-  void ShowHit(const std::string& rowKey, const std::string& utf8Query);
+  void ShowHit(const std::string& rowKey, const std::string& utf8Query,
+               bool letterVariants = false);
 
   void LoadInVerseBoard();
 

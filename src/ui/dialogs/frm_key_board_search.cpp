@@ -155,10 +155,12 @@ void frmKeyBoardSearch::DoSearch(const std::string& query) {
     return;
   }
   query_ = query;
+  // The hits of this search are highlighted as it matched them.
+  variants_ = chkVariants->isChecked();
   // The keyboard page writes the code page's bytes.
   run_->Run(ToQString(query_), [this](const bool& stop, RunningSearchPanels& panels) {
     return SearchCheckedIntoList(folder_, Windows1256ToUtf8(query_), *TreeView1, *TreeView2,
-                                 chkVariants->isChecked(), stop, *run_, panels);
+                                 variants_, stop, *run_, panels);
   });
 }
 
@@ -169,7 +171,8 @@ void frmKeyBoardSearch::SaveChecked() {
 void frmKeyBoardSearch::ShowHit(QTreeWidgetItem* row) {
   if (!row) return;
   frmInAction dialog(folder_, host_, views_, this);
-  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), Windows1256ToUtf8(query_));
+  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), Windows1256ToUtf8(query_),
+                 variants_);
   RunModal(dialog);
 }
 

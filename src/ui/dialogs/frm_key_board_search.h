@@ -65,6 +65,7 @@ class frmKeyBoardSearch : public QDialog {
   HtmlViewFactory views_;
   HtmlView* keyboard_;
   std::string query_;
+  bool variants_ = false;  // "Letter variants" as the last search ran
   std::unique_ptr<SearchRun> run_;
 };
 

@@ -165,10 +165,12 @@ void FrmSearchTranslation::SearchClicked() {
 void FrmSearchTranslation::DoSearch(const std::string& query) {
   if (run_->AskToStopIfRunning()) return;
   query_ = query;
+  // The hits of this search are highlighted as it matched them.
+  variants_ = chkVariants->isChecked();
   lookupText_.clear();
   const auto search = [this](const bool& stop, RunningSearchPanels& panels) {
     return SearchCheckedIntoList(
-        folder_, query_, *TreeView1, *TreeView2, chkVariants->isChecked(), stop, *run_, panels,
+        folder_, query_, *TreeView1, *TreeView2, variants_, stop, *run_, panels,
         [this](const VerseHit& hit) { lookupText_ += VerseLookupElement(hit); });
   };
   run_->Run(QString::fromStdString(query_), search, [this](int64_t count) {
@@ -207,7 +209,7 @@ void FrmSearchTranslation::ConvertAsLookup() {
 void FrmSearchTranslation::ShowHit(QTreeWidgetItem* row) {
   if (!row) return;
   frmInAction dialog(folder_, host_, views_, this);
-  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), query_);
+  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), query_, variants_);
   RunModal(dialog);
 }
 

@@ -71,6 +71,7 @@ class FrmSearchTranslation : public QDialog {
   VerseHost& host_;
   HtmlViewFactory views_;
   std::string query_;
+  bool variants_ = false;  // "Letter variants" as the last search ran
   std::string lookupText_;
   std::unique_ptr<SearchRun> run_;
 };
