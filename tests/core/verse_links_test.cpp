@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/folder_tree.h"
+#include "records/tags.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 #include "text/html_text.h"
@@ -79,6 +81,30 @@ TEST(VerseLinks, TheVersePageBlockOpensEachOtherVerseAndEscapesCaptions) {
             "<a href=?link1_1>Surah al-Fatihah 1:1</a> - &#1585;&#1581;&#1605;&#1577; "
             "&lt;b&gt;&amp;&#39;x&#39;<br>"
             "<a href=?link3_18>Surah Ali &#8216;Imran 18:3</a><br></div>");
+}
+
+TEST(VerseLinks, TheFolderTreeListsEachLinkedVerseOnceAndItsRowsNameTheOtherVerse) {
+  LinksFolder data;
+  std::vector<std::string> keys;
+  for (const TreeNodeData& node : FolderTree(data.folder)) keys.push_back(node.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"root1", "root2"}));
+  ASSERT_TRUE(LinkVerses(data.folder, "2_255", "1_1", "throne", "d").saved);
+  ASSERT_TRUE(LinkVerses(data.folder, "2_7", "2_255", "", "d").saved);
+  std::vector<std::string> shown;
+  for (const TreeNodeData& node : FolderTree(data.folder))
+    shown.push_back(node.key + "|" + node.text + "|" + node.parent + (node.bold ? "|b" : ""));
+  EXPECT_EQ(shown, (std::vector<std::string>{"root1|Al-Quran|", "root2|Hadith|",
+                                             "root3|Verse Links|", "l2|2-al-Baqarah|root3|b",
+                                             "l2_255|Ayat 255|l2", "l1|1-al-Fatihah|root3|b",
+                                             "l1_1|Ayat 1|l1", "l2_7|Ayat 7|l2"}));
+  const std::vector<TagRow> rows = LinkRows(data.folder, "2_255");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].rowKey, "link#1#1_1");
+  EXPECT_EQ(rows[0].caption, "throne");
+  EXPECT_EQ(rows[0].second, "Ayat 1 Surah al-Fatihah");
+  EXPECT_EQ(rows[1].rowKey, "link#2#2_7");
+  EXPECT_TRUE(DeleteLink(data.folder, "1"));
+  EXPECT_EQ(LinkRows(data.folder, "2_255").size(), 1u);
 }
 
 TEST(HtmlText, MarkupQuotesBackslashAndNonAsciiBecomeEntities) {

@@ -12,6 +12,7 @@
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "records/tags.h"
+#include "records/verse_links.h"
 #include "text/before_after.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/notice_prompt.h"
@@ -107,13 +108,20 @@ void frmOpen::FillRows(const std::vector<TagRow>& rows) {
 }
 
 void frmOpen::ShowTags(const std::string& nodeKey) {
-  // Verse nodes are "q" + section, hadith nodes "h" + section; the others group them.
-  const bool item = (nodeKey.starts_with('q') && nodeKey.find('_') != std::string::npos) ||
-                    nodeKey.starts_with("h*");
+  // Verse nodes are "q" + section, hadith nodes "h" + section, linked verses
+  // "l" + verse key; the others group them.
+  const bool verse = nodeKey.find('_') != std::string::npos;
+  const bool linked = nodeKey.starts_with('l') && verse;
+  const bool item = (nodeKey.starts_with('q') && verse) || nodeKey.starts_with("h*") || linked;
   if (!item) return;
   shownNode_ = nodeKey;
-  FillRows(TagsOf(folder_, nodeKey.substr(1)));
-  SetSecondColumn("Date", 2200);
+  if (linked) {
+    FillRows(LinkRows(folder_, nodeKey.substr(1)));
+    SetSecondColumn("Verse", 2800);
+  } else {
+    FillRows(TagsOf(folder_, nodeKey.substr(1)));
+    SetSecondColumn("Date", 2200);
+  }
   Command2->setEnabled(true);
   Command3->setEnabled(true);
 }
@@ -121,12 +129,24 @@ void frmOpen::ShowTags(const std::string& nodeKey) {
 void frmOpen::DeleteTag() {
   QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
-  if (ShowNotice(prompter_, kDeleteTagQuestion) != PromptAnswer::Yes) return;
-  const std::optional<std::string> rowKey = ToProgramText(row->data(0, kRowKeyRole).toString());
-  if (!rowKey || !qalamora::DeleteTag(folder_, *rowKey)) {
-    ShowNotice(prompter_,
-               {"Sorry, the tag could not be removed.", "Delete", NoticeIcon::Exclamation});
-    return;
+  const std::string rowKey = ToProgramTextMarked(row->data(0, kRowKeyRole).toString());
+  if (rowKey.starts_with(kLinkRowPrefix)) {
+    if (!prompter_.Ask(QStringLiteral("Are you sure to remove the selected verse link?"),
+                       QStringLiteral("Delete")))
+      return;
+    const std::string section = GetBefore(rowKey.substr(kLinkRowPrefix.size()), "#");
+    if (!DeleteLink(folder_, section)) {
+      prompter_.Warn(QStringLiteral("Sorry, the link could not be removed."),
+                     QStringLiteral("Delete"));
+      return;
+    }
+  } else {
+    if (ShowNotice(prompter_, kDeleteTagQuestion) != PromptAnswer::Yes) return;
+    if (!qalamora::DeleteTag(folder_, rowKey)) {
+      ShowNotice(prompter_,
+                 {"Sorry, the tag could not be removed.", "Delete", NoticeIcon::Exclamation});
+      return;
+    }
   }
   BuildTree();
   if (shownNode_.empty()) {
@@ -160,7 +180,10 @@ void frmOpen::OpenRow() {
   QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
   const std::string rowKey = ToProgramTextMarked(row->data(0, kRowKeyRole).toString());
-  const std::string section = rowKey.substr(0, rowKey.rfind('#'));
+  // A link row ends with the verse at the link's other end.
+  const std::string section = rowKey.starts_with(kLinkRowPrefix)
+                                  ? rowKey.substr(rowKey.rfind('#') + 1)
+                                  : rowKey.substr(0, rowKey.rfind('#'));
   if (section.starts_with('*')) {
     openHadith_(section.substr(1));
   } else {

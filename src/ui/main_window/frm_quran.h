@@ -94,6 +94,11 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenSavedLookups();
   void OpenLookupFilter();
   void OpenLookupEditor();
+  // Verse links: flag the current verse, link it to the flagged one, or link
+  // it to a verse the reader names.
+  void FlagForLinkage();
+  void LinkToFlagged();
+  void LinkWith();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -116,6 +121,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
       *mnMergeSearch;
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
+  QAction *mnFlagLinkage, *mnLinkFlagged;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
@@ -142,12 +148,15 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenHadithModule(QWidget* closing);
   // CrHadithTw under the loading window, which shows its progress.
   void BuildHadithTree();
+  // Asks for a link's caption and links the two verses; true when linked.
+  bool LinkVerses(const std::string& from, const std::string& to);
 
   ProgramFolder folder_;
   Prompter& prompter_;
   HtmlViewFactory views_;
   AnchorObjectList anchors_;
   double dpi_ = 96;
+  std::string flaggedVerse_;  // the verse "Flag For Linkage" chose; empty when none
 };
 
 }  // namespace qalamora

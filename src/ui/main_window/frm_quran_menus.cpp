@@ -18,9 +18,6 @@ namespace {
 
 using Member = QAction* frmQuran::*;
 
-// Items whose windows arrive with later modules are shown disabled until then.
-constexpr bool kLater = false;
-
 struct ItemRow {
   Member member;
   const char* name;
@@ -62,6 +59,9 @@ const ItemRow kItems[] = {
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
     {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
+    {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
+    // Enabled once a verse is flagged.
+    {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false},
     // The verse view's pop-up menu.
     {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true},
     {&frmQuran::mnPrint, "mnPrint", "Print", true},
@@ -69,7 +69,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", true},
     {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", true},
     {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", true},
-    {&frmQuran::mnLink, "mnLink", "Link with...", kLater},
+    {&frmQuran::mnLink, "mnLink", "Link with...", true},
     // The hadith view's pop-up menu.
     {&frmQuran::mnPrintHadith, "mnPrintHadith", "Print", true},
     {&frmQuran::mnCopyHadith, "mnCopyHadith", "Copy", true},
@@ -104,6 +104,7 @@ const MenuRow kMenus[] = {
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
       &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+    {"&Tools", {&frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged, &frmQuran::mnLink}},
     {"&Mushaf", {&frmQuran::mnViewMushaf}},
     {"&Help", {&frmQuran::mnhelp, &frmQuran::mnWeb, nullptr, &frmQuran::mnWelcome}},
 };
@@ -243,6 +244,9 @@ void frmQuran::ConnectCommands() {
   on(mnGroup, this, &frmQuran::OpenGroups);
   on(mnAddGroup, this, &frmQuran::OpenGroups);
   on(mnFLink, this, &frmQuran::FloatVerse);
+  on(mnFlagLinkage, this, &frmQuran::FlagForLinkage);
+  on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
+  on(mnLink, this, &frmQuran::LinkWith);
   on(mnHadithTag, this, &frmQuran::OpenHadithTag);
   on(mnHadithNotes, this, &frmQuran::OpenHadithNotes);
   // A hadith joins the user folder by a tag.
