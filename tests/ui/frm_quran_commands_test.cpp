@@ -206,6 +206,8 @@ class FrmQuranCommandsTest : public QObject {
         {"mnLink", "Link with...", true},
         {"mnFlagLinkage", "Flag For Linkage", true},
         {"mnLinkFlagged", "Link to the flagged verse", false},
+        {"mnBackup", "Backup Data", true},
+        {"mnRestore", "Restore Data...", true},
         {"mnPrintHadith", "Print", true},
         {"mnCopyHadith", "Copy", true},
         {"mnHadithTag", "Add Verse Map Tagging", true},

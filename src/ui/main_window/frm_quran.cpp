@@ -210,15 +210,15 @@ void frmQuran::MujamArab() {
 
 void frmQuran::closeEvent(QCloseEvent* event) {
   QuranSession& session = quran->session();
-  if (!QuitNeedsExitDialog(folder_, session.currentKey)) return event->accept();
-  frmExit dialog(session.currentKey, this);
-  RunModal(dialog);
-  const ExitOutcome outcome = ApplyExitChoice(folder_, dialog.Choice(), session);
-  if (outcome.notice) ShowNotice(prompter_, *outcome.notice);
-  if (outcome.endProgram)
-    event->accept();
-  else
-    event->ignore();
+  if (QuitNeedsExitDialog(folder_, session.currentKey)) {
+    frmExit dialog(session.currentKey, this);
+    RunModal(dialog);
+    const ExitOutcome outcome = ApplyExitChoice(folder_, dialog.Choice(), session);
+    if (outcome.notice) ShowNotice(prompter_, *outcome.notice);
+    if (!outcome.endProgram) return event->ignore();
+  }
+  BackupAtExit();
+  event->accept();
 }
 
 }  // namespace qalamora

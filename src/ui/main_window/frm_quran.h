@@ -99,6 +99,10 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void FlagForLinkage();
   void LinkToFlagged();
   void LinkWith();
+  // "Backup Data": every record to a file the reader picks; "Restore Data...":
+  // a backup merged back, with its report.
+  void BackupData();
+  void RestoreData();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -121,7 +125,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
       *mnMergeSearch;
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
-  QAction *mnFlagLinkage, *mnLinkFlagged;
+  QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
@@ -150,6 +154,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void BuildHadithTree();
   // Asks for a link's caption and links the two verses; true when linked.
   bool LinkVerses(const std::string& from, const std::string& to);
+  // The day's automatic backup of the records, as the window closes.
+  void BackupAtExit();
 
   ProgramFolder folder_;
   Prompter& prompter_;

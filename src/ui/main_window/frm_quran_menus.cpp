@@ -59,6 +59,8 @@ const ItemRow kItems[] = {
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
     {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
+    {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
+    {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true},
     {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
     // Enabled once a verse is flagged.
     {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false},
@@ -90,7 +92,7 @@ struct MenuRow {
 const MenuRow kMenus[] = {
     {"&File",
      {&frmQuran::mnFavorite, &frmQuran::mnSavedLookup, &frmQuran::mnSAvedResult, nullptr,
-      &frmQuran::mnQuit}},
+      &frmQuran::mnBackup, &frmQuran::mnRestore, nullptr, &frmQuran::mnQuit}},
     {"&View",
      {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnShowMap,
       &frmQuran::mnTranslation, &frmQuran::mnConfig, nullptr, &frmQuran::mnClearHistory}},
@@ -245,6 +247,8 @@ void frmQuran::ConnectCommands() {
   on(mnAddGroup, this, &frmQuran::OpenGroups);
   on(mnFLink, this, &frmQuran::FloatVerse);
   on(mnFlagLinkage, this, &frmQuran::FlagForLinkage);
+  on(mnBackup, this, &frmQuran::BackupData);
+  on(mnRestore, this, &frmQuran::RestoreData);
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
   on(mnLink, this, &frmQuran::LinkWith);
   on(mnHadithTag, this, &frmQuran::OpenHadithTag);
