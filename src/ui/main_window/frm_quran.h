@@ -103,6 +103,14 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   // a backup merged back, with its report.
   void BackupData();
   void RestoreData();
+  // "Show History": the history tab to the front, its list focused.
+  void ShowHistory();
+  // "Extract Lookup": the lookup page's extract button, enabled as it is.
+  void ExtractLookup();
+  // "My List": the saved word list; a chosen word's verses in the word index.
+  void OpenMyList();
+  // "Search Kalimah in Al-Quran": the words of the index that hold a typed word.
+  void SearchKalimah();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -126,6 +134,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
+  QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
@@ -156,6 +165,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   bool LinkVerses(const std::string& from, const std::string& to);
   // The day's automatic backup of the records, as the window closes.
   void BackupAtExit();
+  // The word index panel shown, with the verse list of a word argument.
+  void ShowWordVerses(const std::string& wordArgument);
 
   ProgramFolder folder_;
   Prompter& prompter_;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <initializer_list>
 
@@ -10,6 +11,7 @@
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/widgets/enabled_follower.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
 
@@ -59,6 +61,11 @@ const ItemRow kItems[] = {
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
     {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
+    {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
+    // Follows the lookup page's extract button.
+    {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
+    {&frmQuran::mnMyList, "mnMyList", "My List", true},
+    {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
     {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
     {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true},
     {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
@@ -95,14 +102,15 @@ const MenuRow kMenus[] = {
       &frmQuran::mnBackup, &frmQuran::mnRestore, nullptr, &frmQuran::mnQuit}},
     {"&View",
      {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnShowMap,
-      &frmQuran::mnTranslation, &frmQuran::mnConfig, nullptr, &frmQuran::mnClearHistory}},
+      &frmQuran::mnTranslation, &frmQuran::mnConfig, nullptr, &frmQuran::mnShowHistory,
+      &frmQuran::mnClearHistory}},
     {"&Al-Quran",
      {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark, &frmQuran::mnNotes,
-      &frmQuran::mnGroup, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSEarchAr,
-      &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
+      &frmQuran::mnGroup, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah,
+      &frmQuran::mnMyList, &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
     {"&Lookup",
      {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
-      &frmQuran::mnFilterMad}},
+      &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
       &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
@@ -248,6 +256,11 @@ void frmQuran::ConnectCommands() {
   on(mnFLink, this, &frmQuran::FloatVerse);
   on(mnFlagLinkage, this, &frmQuran::FlagForLinkage);
   on(mnBackup, this, &frmQuran::BackupData);
+  on(mnShowHistory, this, &frmQuran::ShowHistory);
+  on(mnExtractLookup, this, &frmQuran::ExtractLookup);
+  FollowEnabled(mnExtractLookup, lookup->Command10);
+  on(mnMyList, this, &frmQuran::OpenMyList);
+  on(mnSearchKalimah, this, &frmQuran::SearchKalimah);
   on(mnRestore, this, &frmQuran::RestoreData);
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
   on(mnLink, this, &frmQuran::LinkWith);
