@@ -19,6 +19,8 @@ const std::string kFatha = "\xF3", kDamma = "\xF5", kKasra = "\xF6", kSukun = "\
 const std::string kKataba = kKaf + kFatha + kTa + kFatha + kBa + kFatha;
 const std::string kKutubun = kKaf + kDamma + kTa + kDamma + kBa + kDammatan;
 const std::string kKitabi = kKaf + kKasra + kTa + kFatha + kAlif + kBa + kKasra;
+// As the text writes it: no fatha on the ta before the alif.
+const std::string kKitabun = kKaf + kKasra + kTa + kAlif + kBa + kDammatan;
 const std::string kAlKitaba =
     kAlif + kLam + kSukun + kKaf + kKasra + kTa + kFatha + kAlif + kBa + kFatha;
 const std::string kMaktub = kMim + kFatha + kKaf + kSukun + kTa + kDamma + kWaw + kBa;
@@ -27,7 +29,7 @@ struct KalimahFolder {
   KalimahFolder() {
     dir.writeIni("\\data\\mujam\\mujamtext.ini",
                  {{"6", {{"a1", kAlKitaba}}},
-                  {"27", {{"k1", kKataba}, {"k2", kKutubun}, {"k3", kKitabi}}},
+                  {"27", {{"k1", kKataba}, {"k2", kKutubun}, {"k3", kKitabi}, {"k4", kKitabun}}},
                   {"29", {{"m1", kMaktub}}}});
   }
   std::vector<std::string> found(const std::string& typed) const {
@@ -60,7 +62,13 @@ TEST(KalimahSearch, LettersCompareExactlyAndTypedMarksMustStand) {
        {ktb + ": k1@27=" + kKataba}},
       {"the spelling typed comes first, the longer words after",
        ktab,
-       {ktab + ": k3@27=" + kKitabi, kAlif + kLam + ktab + ": a1@6=" + kAlKitaba}},
+       {ktab + ": k3@27=" + kKitabi + " k4@27=" + kKitabun,
+        kAlif + kLam + ktab + ": a1@6=" + kAlKitaba}},
+      {"a letter the text leaves bare takes the mark typed on it",
+       kKaf + kKasra + kTa + kFatha + kAlif + kBa,
+       {ktab + ": k3@27=" + kKitabi + " k4@27=" + kKitabun,
+        kAlif + kLam + ktab + ": a1@6=" + kAlKitaba}},
+      {"but a letter marked otherwise does not", kKaf + kFatha + kTa + kAlif + kBa, {}},
       // The sukun of al-kitaba stands on its lam, not on its kaf.
       {"a mark must stand on its own letter",
        kKaf + kSukun,

@@ -35,7 +35,10 @@ std::vector<Unit> Units(std::string_view text) {
   return units;
 }
 
+// The text often leaves a letter bare where a reader writes its vowel (the
+// fatha before an alif): a bare letter takes any mark typed on it.
 bool HoldsMarks(const std::string& word, const std::string& typed) {
+  if (word.empty()) return true;
   for (const char mark : typed)
     if (word.find(mark) == std::string::npos) return false;
   return true;

@@ -1,7 +1,8 @@
 #pragma once
 // "Search Kalimah in Al-Quran": the words of the index that hold a typed
 // Arabic word. Letters compare exactly; a vowel mark the reader typed must
-// stand on its letter, one left out matches any. The vowelled forms are
+// stand on its letter unless the text leaves that letter bare, and one left
+// out matches any. The vowelled forms are
 // grouped by their bare spelling, the spelling typed first.
 #include <optional>
 #include <string>

@@ -93,9 +93,11 @@ void frmSearchKalimah::Search() {
   }
   lblFound->setText(QString::number(result.words) + QStringLiteral(" word(s) in ") +
                     QString::number(result.spellings.size()) + QStringLiteral(" spelling(s)"));
-  // The first spelling open, so its forms show at once.
+  // The first spelling open, so its forms show at once, and the keys move
+  // through the list.
   lstWords->topLevelItem(0)->setExpanded(true);
   lstWords->setCurrentItem(lstWords->topLevelItem(0));
+  lstWords->setFocus();
 }
 
 void frmSearchKalimah::OpenCurrent() {
