@@ -212,6 +212,7 @@ class FrmQuranCommandsTest : public QObject {
         {"mnExtractLookup", "Extract Lookup", false},
         {"mnMyList", "My List", true},
         {"mnSearchKalimah", "Search Kalimah in Al-Quran", true},
+        {"mnNightReading", "Night Reading", true},
         {"mnPrintHadith", "Print", true},
         {"mnCopyHadith", "Copy", true},
         {"mnHadithTag", "Add Verse Map Tagging", true},

@@ -111,6 +111,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenMyList();
   // "Search Kalimah in Al-Quran": the words of the index that hold a typed word.
   void SearchKalimah();
+  // "Night Reading": dark pages and windows, kept as a setting.
+  void NightReadingToggled(bool on);
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -134,7 +136,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
-  QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah;
+  QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;

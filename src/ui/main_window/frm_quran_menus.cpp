@@ -64,6 +64,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
     // Follows the lookup page's extract button.
     {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
+    {&frmQuran::mnNightReading, "mnNightReading", "Night Reading", true},
     {&frmQuran::mnMyList, "mnMyList", "My List", true},
     {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
     {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
@@ -102,8 +103,8 @@ const MenuRow kMenus[] = {
       &frmQuran::mnBackup, &frmQuran::mnRestore, nullptr, &frmQuran::mnQuit}},
     {"&View",
      {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnShowMap,
-      &frmQuran::mnTranslation, &frmQuran::mnConfig, nullptr, &frmQuran::mnShowHistory,
-      &frmQuran::mnClearHistory}},
+      &frmQuran::mnTranslation, &frmQuran::mnConfig, &frmQuran::mnNightReading, nullptr,
+      &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
     {"&Al-Quran",
      {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark, &frmQuran::mnNotes,
       &frmQuran::mnGroup, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah,
@@ -171,6 +172,7 @@ void frmQuran::BuildMenus() {
   mnSurahDir->setCheckable(true);
   mnJuzDir->setCheckable(true);
   mnmujamArab->setCheckable(true);
+  mnNightReading->setCheckable(true);
   mnSurahDir->setChecked(true);
   for (const MenuRow& row : kMenus)
     AddItems(menuBar()->addMenu(QString::fromLatin1(row.caption)), this, row.items);
@@ -261,6 +263,7 @@ void frmQuran::ConnectCommands() {
   FollowEnabled(mnExtractLookup, lookup->Command10);
   on(mnMyList, this, &frmQuran::OpenMyList);
   on(mnSearchKalimah, this, &frmQuran::SearchKalimah);
+  connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
   on(mnLink, this, &frmQuran::LinkWith);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "night_reading.h"
 #include "ui/dialogs/frm_mujam_list.h"
 #include "ui/dialogs/frm_search_kalimah.h"
 #include "ui/main_window/frm_quran.h"
@@ -12,6 +13,8 @@
 #include "ui/main_window/quran_tab.h"
 #include "ui/main_window/word_index_panel.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/night_look.h"
+#include "ui/widgets/prompter.h"
 #include "ui/widgets/tab_frame.h"
 
 namespace qalamora {
@@ -35,6 +38,14 @@ void frmQuran::SearchKalimah() {
   frmSearchKalimah dialog(folder_, prompter_, this);
   if (RunModal(dialog) == QDialog::Accepted && !dialog.Chosen().empty())
     ShowWordVerses(dialog.Chosen());
+}
+
+void frmQuran::NightReadingToggled(bool on) {
+  ApplyNightLook(on);
+  if (NightReading(folder_) != on && !SetNightReading(folder_, on))
+    prompter_.Warn(QStringLiteral("The night reading setting could not be saved; it holds for "
+                                  "this session only."),
+                   QStringLiteral("Night Reading"));
 }
 
 void frmQuran::ShowWordVerses(const std::string& wordArgument) {
