@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 #include <optional>
 
 #include "night_reading.h"
@@ -49,6 +50,9 @@ void ApplyNightLook(bool on) {
   } else if (day) {
     QApplication::setPalette(*day);
   }
+  // Widgets placed into a frame after it was made keep the palette they were
+  // given then; an empty palette makes each inherit the new one again.
+  for (QWidget* widget : QApplication::allWidgets()) widget->setPalette(QPalette());
   if (Hook()) Hook()(on ? QString::fromStdString(NightPageStyle()) : QString());
 }
 
