@@ -213,6 +213,7 @@ class FrmQuranCommandsTest : public QObject {
         {"mnMyList", "My List", true},
         {"mnSearchKalimah", "Search Kalimah in Al-Quran", true},
         {"mnNightReading", "Night Reading", true},
+        {"mnGotoMark", "Go to Software Mark", true},
         {"mnPrintHadith", "Print", true},
         {"mnCopyHadith", "Copy", true},
         {"mnHadithTag", "Add Verse Map Tagging", true},

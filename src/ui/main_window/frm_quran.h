@@ -113,6 +113,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void SearchKalimah();
   // "Night Reading": dark pages and windows, kept as a setting.
   void NightReadingToggled(bool on);
+  // "Go to Software Mark": the verse the system mark holds.
+  void GotoSystemMark();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -136,7 +138,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
-  QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading;
+  QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
+      *mnGotoMark;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;

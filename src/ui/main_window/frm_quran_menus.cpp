@@ -64,6 +64,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
     // Follows the lookup page's extract button.
     {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
+    {&frmQuran::mnGotoMark, "mnGotoMark", "Go to Software Mark", true},
     {&frmQuran::mnNightReading, "mnNightReading", "Night Reading", true},
     {&frmQuran::mnMyList, "mnMyList", "My List", true},
     {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
@@ -106,9 +107,10 @@ const MenuRow kMenus[] = {
       &frmQuran::mnTranslation, &frmQuran::mnConfig, &frmQuran::mnNightReading, nullptr,
       &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
     {"&Al-Quran",
-     {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark, &frmQuran::mnNotes,
-      &frmQuran::mnGroup, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah,
-      &frmQuran::mnMyList, &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
+     {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark,
+      &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
+      &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah, &frmQuran::mnMyList,
+      &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
     {"&Lookup",
      {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
       &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
@@ -263,6 +265,7 @@ void frmQuran::ConnectCommands() {
   FollowEnabled(mnExtractLookup, lookup->Command10);
   on(mnMyList, this, &frmQuran::OpenMyList);
   on(mnSearchKalimah, this, &frmQuran::SearchKalimah);
+  on(mnGotoMark, this, &frmQuran::GotoSystemMark);
   connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);

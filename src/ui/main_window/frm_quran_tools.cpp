@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "night_reading.h"
+#include "quran/verse_key.h"
+#include "records/system_mark.h"
 #include "ui/dialogs/frm_mujam_list.h"
 #include "ui/dialogs/frm_search_kalimah.h"
 #include "ui/main_window/frm_quran.h"
@@ -46,6 +48,16 @@ void frmQuran::NightReadingToggled(bool on) {
     prompter_.Warn(QStringLiteral("The night reading setting could not be saved; it holds for "
                                   "this session only."),
                    QStringLiteral("Night Reading"));
+}
+
+void frmQuran::GotoSystemMark() {
+  const std::string mark = SystemMark(folder_);
+  if (!IsVerseKey(mark)) {
+    prompter_.Inform(QStringLiteral("No verse is marked yet. Mark one with Software Marking."),
+                     QStringLiteral("Software Mark"));
+    return;
+  }
+  QuickRecall(KeyToReference(mark));
 }
 
 void frmQuran::ShowWordVerses(const std::string& wordArgument) {
