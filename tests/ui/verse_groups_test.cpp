@@ -1,13 +1,17 @@
 // Groups through "Add to My Folder": a group must be chosen, a verse added
 // shows at once, groups are renamed and deleted and a verse taken out; and
-// "Go to Software Mark" finds the marked verse again.
+// "Go to Software Mark" finds the marked verse again; floats, notes and groups
+// are found in the user folder window.
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_group.h"
+#include "ui/dialogs/frm_open.h"
+#include "ui/widgets/verse_tree.h"
 
 using namespace qalamora;
 using test::ReaderWindow;
@@ -99,6 +103,46 @@ class VerseGroupsTest : public QObject {
     QVERIFY(r.window->QuickRecall("1:1"));
     r.window->mnGotoMark->trigger();
     QCOMPARE(r.key(), std::string("2_255"));
+  }
+
+  void theFolderWindowOpensFloatsNotesAndGroupVerses_data() {
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("float") << "rootf"
+                           << "Throne"
+                           << "2_255";
+    QTest::newRow("note") << "rootn"
+                          << "first line"
+                          << "1_7";
+    QTest::newRow("group verse") << "ggroup1"
+                                 << "Ayat 153 Surah al-Baqarah"
+                                 << "2_153";
+  }
+  void theFolderWindowOpensFloatsNotesAndGroupVerses() {
+    QFETCH(QString, node);
+    QFETCH(QString, caption);
+    QFETCH(QString, opened);
+    ReaderWindow r("1_1");
+    r.reader.dir.writeIni("/data/float.ini", {{"1", {{"topic", "Throne"}, {"verse", "2_255"}}}});
+    r.reader.dir.writeIni("/data/notes.ini", {{"1_7", {{"1", "first line\\nsecond"}}}});
+    r.reader.dir.writeIni("/data/group.ini",
+                          {{"group1", {{"name", "Patience"}, {"verse", "2_153"}}}});
+    QString shown;
+    bool canDelete = true;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmOpen&>(d);
+      emit dialog.TreeView1->itemClicked(dialog.TreeView1->Find(node.toStdString()), 0);
+      shown = dialog.ListView1->topLevelItem(0)->text(0);
+      canDelete = dialog.Command2->isEnabled();
+      dialog.ListView1->setCurrentItem(dialog.ListView1->topLevelItem(0));
+      dialog.Command3->click();
+      return dialog.result();
+    });
+    r.window->mnFavorite->trigger();
+    QCOMPARE(shown, caption);
+    QVERIFY(!canDelete);
+    QCOMPARE(QString::fromStdString(r.key()), opened);
   }
 };
 

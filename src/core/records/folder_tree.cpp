@@ -4,6 +4,7 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
+#include "records/folder_records.h"
 #include "records/tags.h"
 #include "records/verse_links.h"
 #include "storage/ini_store.h"
@@ -35,8 +36,7 @@ std::vector<TreeNodeData> FolderTree(const ProgramFolder& folder) {
                      "h" + book, false, false, std::nullopt});
   }
   const std::vector<VerseLink> links = ReadLinks(folder);
-  if (links.empty()) return nodes;
-  nodes.push_back({"root3", "Verse Links", "", false, true, std::nullopt});
+  if (!links.empty()) nodes.push_back({"root3", "Verse Links", "", false, true, std::nullopt});
   std::set<std::string> linked;
   for (const VerseLink& link : links) {
     for (const std::string& verse : {link.from, link.to}) {
@@ -49,6 +49,7 @@ std::vector<TreeNodeData> FolderTree(const ProgramFolder& folder) {
           {"l" + verse, "Ayat " + GetAfter(verse, "_"), "l" + surah, false, false, std::nullopt});
     }
   }
+  for (TreeNodeData& node : OtherRecordNodes(folder)) nodes.push_back(std::move(node));
   return nodes;
 }
 

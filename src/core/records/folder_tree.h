@@ -1,7 +1,8 @@
 #pragma once
 // The user folder window's tree: "Al-Quran" and "Hadith", under them a bold
 // node per surah or book that holds tags, under that a node per tagged item;
-// then, when the reader has linked verses, "Verse Links" by surah and verse.
+// then, when the reader has linked verses, "Verse Links" by surah and verse;
+// then the floats, notes and groups (records/folder_records.h).
 #include <string_view>
 #include <vector>
 

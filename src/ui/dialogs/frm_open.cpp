@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "records/folder_records.h"
 #include "records/folder_tree.h"
 #include "records/records_export.h"
 #include "records/records_import.h"
@@ -113,6 +114,15 @@ void frmOpen::ShowTags(const std::string& nodeKey) {
   const bool verse = nodeKey.find('_') != std::string::npos;
   const bool linked = nodeKey.starts_with('l') && verse;
   const bool item = (nodeKey.starts_with('q') && verse) || nodeKey.starts_with("h*") || linked;
+  if (const auto others = OtherRecordRows(folder_, nodeKey)) {
+    // Floats, notes and group verses are kept in their own windows; here they open.
+    shownNode_ = nodeKey;
+    FillRows(*others);
+    SetSecondColumn(nodeKey.starts_with('g') ? "Group" : "Verse", 2800);
+    Command2->setEnabled(false);
+    Command3->setEnabled(!others->empty());
+    return;
+  }
   if (!item) return;
   shownNode_ = nodeKey;
   if (linked) {
@@ -180,10 +190,12 @@ void frmOpen::OpenRow() {
   QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
   const std::string rowKey = ToProgramTextMarked(row->data(0, kRowKeyRole).toString());
-  // A link row ends with the verse at the link's other end.
-  const std::string section = rowKey.starts_with(kLinkRowPrefix)
-                                  ? rowKey.substr(rowKey.rfind('#') + 1)
-                                  : rowKey.substr(0, rowKey.rfind('#'));
+  // A link row ends with the verse at the link's other end, the rows of the
+  // other records with their item.
+  std::string section = OtherRecordItem(rowKey);
+  if (section.empty())
+    section = rowKey.starts_with(kLinkRowPrefix) ? rowKey.substr(rowKey.rfind('#') + 1)
+                                                 : rowKey.substr(0, rowKey.rfind('#'));
   if (section.starts_with('*')) {
     openHadith_(section.substr(1));
   } else {
