@@ -58,6 +58,7 @@ LinkResult LinkVerses(const ProgramFolder& folder, std::string_view from, std::s
     if (link.joins(from, to))
       return {false, {pair + " are already linked.", std::string(kTitle), NoticeIcon::Information}};
   std::vector<std::string> sections;
+  sections.reserve(links.size());
   for (const VerseLink& link : links) sections.push_back(link.section);
   const std::string section = NextFreeName(sections);
   if (!IniStore::Shared().append(folder.Path(kLinkFile),
