@@ -3,6 +3,7 @@
 // "Go to Software Mark" finds the marked verse again; floats, notes and groups
 // are found in the user folder window.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -143,6 +144,21 @@ class VerseGroupsTest : public QObject {
     QCOMPARE(shown, caption);
     QVERIFY(!canDelete);
     QCOMPARE(QString::fromStdString(r.key()), opened);
+  }
+
+  // Enter in the tree shows the node's rows and nothing else; in the search
+  // box it searches.
+  void theFolderWindowsEnterKey() {
+    ReaderWindow r("1_1");
+    r.reader.dir.writeIni("/data/float.ini", {{"1", {{"topic", "Throne"}, {"verse", "2_255"}}}});
+    frmOpen dialog(r.reader.folder, r.prompter, *r.window, [](const std::string&) {});
+    dialog.TreeView1->setCurrentItem(dialog.TreeView1->Find("rootf"));
+    QTest::keyClick(dialog.TreeView1, Qt::Key_Return);
+    QCOMPARE(dialog.ListView1->topLevelItemCount(), 1);
+    QVERIFY(r.prompter.shown.empty());
+    dialog.Text1->setText("throne");
+    QTest::keyClick(dialog.Text1, Qt::Key_Return);
+    QCOMPARE(r.prompter.texts(), QStringList{"Search end with 0 results."});
   }
 };
 

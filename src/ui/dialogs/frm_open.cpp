@@ -59,6 +59,10 @@ frmOpen::frmOpen(const ProgramFolder& folder, Prompter& prompter, VerseHost& hos
   cmdImport = Button(this, "cmdImport", "&Import...");
   Command2->setEnabled(false);
   Command3->setEnabled(false);
+  // Enter searches in the search box; in the tree it shows the node's rows,
+  // and no button takes it besides.
+  for (QPushButton* button : {Command1, Command2, Command3, Command4, cmdExport, cmdImport})
+    button->setAutoDefault(false);
 
   auto* search = new QHBoxLayout;
   search->addWidget(Text1, 1);
@@ -84,6 +88,7 @@ frmOpen::frmOpen(const ProgramFolder& folder, Prompter& prompter, VerseHost& hos
   connect(TreeView1, &VerseTree::chosenByKeyboard, this,
           [this](QTreeWidgetItem* item) { ShowTags(VerseTree::KeyOf(item)); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmOpen::OpenRow);
+  connect(Text1, &QLineEdit::returnPressed, this, &frmOpen::SearchTags);
   connect(Command1, &QPushButton::clicked, this, &frmOpen::SearchTags);
   connect(Command2, &QPushButton::clicked, this, &frmOpen::DeleteTag);
   connect(Command3, &QPushButton::clicked, this, &frmOpen::OpenRow);
