@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -87,7 +88,9 @@ frmMushaf::frmMushaf(const ProgramFolder& folder, Prompter& prompter, VerseHost&
   });
   wowMushaf->installEventFilter(this);
   for (QWidget* child : wowMushaf->findChildren<QWidget*>()) child->installEventFilter(this);
-  resize(1000, 760);
+  // Most of the screen's height, which a fitted page follows, and two pages' width.
+  const QRect screen = this->screen()->availableGeometry();
+  resize(std::min(screen.width() * 9 / 10, screen.height() * 5 / 4), screen.height() * 9 / 10);
 
   const int saved = ParseNumber(folder_.ReadExecute(kSettingKey));
   page_ = saved >= 1 && saved <= kMushafPageCount ? saved : 1;
