@@ -151,10 +151,9 @@ class PageWriter {
     std::string out;
     for (int ordinal = first; ordinal < end; ++ordinal) {
       const int quarter = layout_.QuarterStartingAt(ordinal);
-      if (quarter == 0 || quarter == 1) continue;
       // A juz is two hizb of four quarters; its start is named as the juz.
+      if (quarter == 0 || (quarter - 1) % 8 == 0) continue;
       const int hizb = (quarter - 1) / 4 + 1, part = (quarter - 1) % 4;
-      if ((quarter - 1) % 8 == 0) continue;
       static constexpr const char* kParts[] = {"", "\xC2\xBC ", "\xC2\xBD ", "\xC2\xBE "};
       out += "\xDB\x9E " + std::string(kParts[part]) + "\xD8\xA7\xD9\x84\xD8\xAD\xD8\xB2\xD8\xA8 " +
              ArabicIndicNumber(hizb) + " - ";  // "al-hizb"

@@ -179,15 +179,20 @@ void frmMushaf::Refresh() {
   const std::vector<int> pages = MushafSpread(page_, facing_);
   ShowTempPage(folder_, BuildMushafPage(folder_, layout_, {pages, marked_, zoom_}), kMushafPageFile,
                *view_);
+  ShowCaption();
+  tmrRead->start();
+}
+
+void frmMushaf::ShowCaption() {
+  const std::vector<int> pages = MushafSpread(page_, facing_);
   QString text = pages.size() == 2 ? QStringLiteral("Pages %1-%2").arg(pages[0]).arg(pages[1])
                                    : QStringLiteral("Page %1").arg(pages[0]);
   text += QStringLiteral(" of %1 - Juz %2")
               .arg(kMushafPageCount)
               .arg(layout_.JuzOf(layout_.FirstOf(pages[0])));
-  if (marked_ >= 0)
+  if (marked_ >= layout_.FirstOf(pages.front()) && marked_ < layout_.EndOf(pages.back()))
     text += QStringLiteral(" - ") + ToQString(TranslateKey(MarkedKey(), 2, "", "Surah"));
   lblPage->setText(text);
-  tmrRead->start();
 }
 
 void frmMushaf::NextPage() {
@@ -200,8 +205,6 @@ void frmMushaf::PreviousPage() {
   if (previous >= 1) ShowPage(previous, marked_);
 }
 
-void frmMushaf::Refuse(const Notice& notice) { ShowNotice(prompter_, notice); }
-
 void frmMushaf::ViewPage() {
   const auto typed =
       prompter_.Input(QString::fromLatin1(kMushafPagePrompt.data(),
@@ -209,7 +212,10 @@ void frmMushaf::ViewPage() {
                       QStringLiteral("View Page"), QString::number(page_));
   if (!typed) return;
   const MushafTarget target = MushafPageInput(typed->toStdString());
-  if (!target.accepted()) return Refuse(*target.notice);
+  if (!target.accepted()) {
+    ShowNotice(prompter_, *target.notice);
+    return;
+  }
   ShowPage(target.page, marked_);
 }
 
@@ -220,7 +226,10 @@ void frmMushaf::SelectSurah() {
                       QStringLiteral("Select Surah"), QString());
   if (!typed) return;
   const MushafTarget target = MushafSurahInput(layout_, typed->toStdString());
-  if (!target.accepted()) return Refuse(*target.notice);
+  if (!target.accepted()) {
+    ShowNotice(prompter_, *target.notice);
+    return;
+  }
   ShowPage(target.page, marked_);
 }
 
@@ -237,7 +246,10 @@ void frmMushaf::SelectVerse() {
   const auto reference = ToProgramText(*typed);
   const MushafTarget target =
       reference ? MushafVerseInput(layout_, *reference) : MushafVerseInput(layout_, "");
-  if (!target.accepted()) return Refuse(*target.notice);
+  if (!target.accepted()) {
+    ShowNotice(prompter_, *target.notice);
+    return;
+  }
   ShowPage(target.page, target.marked);
 }
 
@@ -304,8 +316,7 @@ void frmMushaf::OnLink(const std::string& url) {
     marked_ = ordinal;
     if (command.starts_with("open=")) return OpenMarkedVerse();
     // The page marked the verse itself; only the caption follows.
-    lblPage->setText(lblPage->text().section(QStringLiteral(" - "), 0, 1) + QStringLiteral(" - ") +
-                     ToQString(TranslateKey(MarkedKey(), 2, "", "Surah")));
+    ShowCaption();
   } else if (command == "next") {
     NextPage();
   } else if (command == "previous") {

@@ -68,13 +68,14 @@ class frmMushaf : public QDialog {
  private:
   void BuildMenus();
   void Refresh();
+  // Page, juz and, while its page is in front, the marked verse.
+  void ShowCaption();
   void OnLink(const std::string& url);
   void PopupVerseMenu(const QPoint& at);
   void RecordRead();
   // Shows the marked verse in the main window, so its commands act on it.
   bool RecallMarked();
   std::string MarkedKey() const;
-  void Refuse(const struct Notice& notice);
 
   const ProgramFolder& folder_;
   Prompter& prompter_;
