@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "common/shell_quote.h"
 #include "common/shipped_file.h"
 #include "mushaf/mushaf_files.h"
 #include "quran/surah_table.h"
@@ -24,12 +25,6 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
-}
-
-std::string ShellQuote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
 }
 
 bool Report(const DataContext& ctx, const std::string& what, ShippedWrite state) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/settings_file.h"
+#include "common/shell_quote.h"
 #include "common/shipped_file.h"
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
@@ -288,12 +289,6 @@ bool OutputsPresent(const std::string& root) {
   for (const auto& output : outputs)
     if (!FileExists(root + output)) return false;
   return true;
-}
-
-std::string ShellQuote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
 }
 
 }  // namespace
