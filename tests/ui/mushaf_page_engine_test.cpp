@@ -61,6 +61,16 @@ class MushafPageEngineTest : public QObject {
     QCOMPARE(RunJs(view_, "document.querySelector('a.v.m').dataset.k").toString(), first_);
   }
 
+  void selectingTextUnmarksTheVerse() {
+    RunJs(view_, "document.querySelector(\"a.v[data-k='" + first_ + "']\").click()");
+    QVERIFY(reported(1));
+    RunJs(view_, "getSelection().selectAllChildren(document.querySelector('.t'))");
+    QVERIFY(reported(2));
+    QCOMPARE(links_, (QStringList{"mark=" + first_, "mark="}));
+    QCOMPARE(RunJs(view_, "document.querySelectorAll('a.v.m').length").toInt(), 0);
+    RunJs(view_, "getSelection().removeAllRanges()");
+  }
+
   void aDoubleClickOpensTheVerse() {
     RunJs(view_, "document.querySelector(\"a.v[data-k='" + second_ +
                      "']\").dispatchEvent("

@@ -261,6 +261,7 @@ class MushafWindowTest : public QObject {
     test::WriteMushafFixture(r.reader.dir);
     QStringList items;
     QString clipboard;
+    int unmarked = 0, viewCopies = 0;
     WithMushaf(r, r.window->mnViewMushaf, [&](frmMushaf& m) {
       auto* view = static_cast<test::FakeHtmlView*>(m.view());
       view->Click(r.reader.dir.root() + "/temp/mushaf.htm?mark=2_255");
@@ -268,12 +269,20 @@ class MushafWindowTest : public QObject {
         if (!action->isSeparator()) items << action->text();
       m.mnCopyVerse->trigger();
       clipboard = QGuiApplication::clipboard()->text();
+      // Text selected in the page unmarks the verse: Copy then takes the selection.
+      view->Click(r.reader.dir.root() + "/temp/mushaf.htm?mark=");
+      unmarked = m.marked();
+      m.mnCopyVerse->trigger();
+      viewCopies = view->copies;
+      view->Click(r.reader.dir.root() + "/temp/mushaf.htm?mark=2_255");
       // "Attach Notes" of the main window, for the marked verse.
       m.mnMushafPopup->findChild<QAction*>("mnNotesMushaf")->trigger();
     });
     QCOMPARE(items, (QStringList{"Open in Verse View", "&Copy", "Mark as My Favorite",
                                  "Attach Notes", "Assign to Folder...", "Print"}));
     QCOMPARE(clipboard, QString("TEXT2_255 (255:2)"));
+    QCOMPARE(unmarked, -1);
+    QCOMPARE(viewCopies, 1);
     QCOMPARE(r.prompter.texts().first(), QString("The text has been copied to clipboard."));
     QCOMPARE(r.key(), std::string("2_255"));
     QCOMPARE(r.driver.opened.last(), QString("frmNotes"));

@@ -47,7 +47,11 @@ constexpr std::string_view kScript =
     "v.classList.add('m');go('mark='+v.dataset.k);}"
     "addEventListener('load',fit);addEventListener('resize',fit);"
     "document.addEventListener('click',e=>{const v=e.target.closest('a.v');"
-    "if(v){e.preventDefault();mark(v);}});"
+    "if(v){e.preventDefault();if(!getSelection().toString())mark(v);}});"
+    // Text selected for copying is what Copy takes, not a marked verse.
+    "document.addEventListener('selectionchange',()=>{"
+    "if(!getSelection().toString()||!document.querySelector('a.v.m'))return;"
+    "for(const m of document.querySelectorAll('a.v.m'))m.classList.remove('m');go('mark=');});"
     "document.addEventListener('mousedown',e=>{const v=e.target.closest('a.v');"
     "if(v&&e.button===2)mark(v);});"
     "document.addEventListener('dblclick',e=>{const v=e.target.closest('a.v');"

@@ -310,7 +310,10 @@ void frmMushaf::CopyMarkedVerse() {
 
 void frmMushaf::OnLink(const std::string& url) {
   const std::string command = GetAfter(url, "?");
-  if (command.starts_with("mark=") || command.starts_with("open=")) {
+  if (command == "mark=") {
+    marked_ = -1;  // the reader selected text instead
+    ShowCaption();
+  } else if (command.starts_with("mark=") || command.starts_with("open=")) {
     const int ordinal = OrdinalOfKey(command.substr(5));
     if (ordinal < 0) return;
     marked_ = ordinal;
