@@ -10,7 +10,7 @@
 namespace qalamora {
 
 HtmlViewFactory WebViewFactory(const ProgramFolder& folder) {
-  const QString temp = QString::fromStdString(ToFsPath(folder.Path("/temp")));
+  const QString temp = QString::fromStdString(ToFsPath(folder.TempFolder()));
   return [temp](QWidget* parent) {
     auto* view = new WebHtmlView(parent);
     view->setBaseFolder(temp);
