@@ -2,6 +2,7 @@
 
 #include "quran/page_skeleton.h"
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/string_edit.h"
@@ -12,7 +13,7 @@ DetailedVerse BuildDetailedVersePage(const ProgramFolder& folder, std::string_vi
                                      std::string_view query, std::string_view textId) {
   const std::string verse = GetBefore(reference, "_"), surah = GetAfter(reference, "_");
   const std::string dir = CatalogueValue(folder, textId, "dir");
-  std::string text = folder.ReadFile(surah + "_" + verse, textId, surah);
+  std::string text = ReadFile(folder, surah + "_" + verse, textId, surah);
   ReplaceAll(text, query,
              "<span style='background-color: #FFCCFF'><font color='blue'><u>" + std::string(query) +
                  "</u></font></span>");

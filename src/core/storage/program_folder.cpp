@@ -26,12 +26,6 @@ std::string ReadWith(std::string path, std::string_view section, std::string_vie
   return ini.Value();
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
-}
-
 std::string TrimmedRoot(std::string root) {
   while (root.size() > 1 && (root.back() == '/' || root.back() == '\\')) root.pop_back();
   return root;
@@ -132,29 +126,6 @@ std::string ProgramFolder::ReadIni(std::string_view fullPath, std::string_view s
 
 std::string ProgramFolder::ReadINILang(std::string_view key, std::string_view section) const {
   return ReadWith(Path(kTranslationInfoFile), section, key, "");
-}
-
-std::string ProgramFolder::ReadFile(std::string_view key, std::string_view name,
-                                    std::string_view section) const {
-  std::string entry =
-      ReadWith(Path("/data/translation/" + std::string(name) + ".ini"), section, key, "");
-  if (!entry.empty()) {
-    std::erase(entry, '/');
-    std::erase(entry, '\\');
-    return entry;
-  }
-  std::string fallback =
-      ReadFile_simpan(Path("/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s"));
-  if (!fallback.empty()) return fallback;
-  return std::string(kEntryReadError);
-}
-
-std::string ProgramFolder::ReadFile_simpan(std::string_view fullPath) {
-  std::string text;
-  if (!ReadWholeFile(ReadablePath(fullPath), text)) return "";
-  ReplaceAll(text, "<quran>", "<font color=green>");
-  ReplaceAll(text, "</quran>", "</font>");
-  return text;
 }
 
 std::string ProgramFolder::GetCdPath() const {

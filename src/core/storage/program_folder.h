@@ -50,9 +50,6 @@ class ProgramFolder {
                              std::string_view key);
   // From the translation information file; note: key first, section second.
   std::string ReadINILang(std::string_view key, std::string_view section) const;
-  // One entry of a verse text or translation, with its fallback file.
-  std::string ReadFile(std::string_view key, std::string_view name, std::string_view section) const;
-  static std::string ReadFile_simpan(std::string_view fullPath);
 
   std::string GetCdPath() const;
   bool CdDataAvailable() const;
@@ -70,9 +67,5 @@ std::string ExecutableFolder(const char* argv0);
 
 inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
 inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
-inline constexpr std::string_view kEntryReadError =
-    "<p dir=ltr><font size=2>This software experienced an error while reading the entry, as a "
-    "result, it "
-    "returned an empty value. The data is null/empty. </font></p>";
 
 }  // namespace qalamora
