@@ -9,6 +9,7 @@
 #include "quran/quran_session.h"
 #include "quran/verse_page.h"
 #include "quran_fixture.h"
+#include "records/records_backup.h"
 #include "records/tags.h"
 #include "show_temp_page.h"
 #include "storage/atomic_file.h"
@@ -148,6 +149,19 @@ TEST(ReaderOverlay, PagesAndRecordsLandInTheReadersFoldersOnly) {
   EXPECT_NE(ReadFsFile(view.shownFile).find(test::kArabicVerse), std::string::npos);
   EXPECT_EQ(reader.file("/data/bookmark.ini"), "[2_255]\r\n1=light@1/1/2027\r\n");
   EXPECT_EQ(reader.file("/data/tracked.ini"), "[2]\r\n1=2_255\r\n");
+  EXPECT_EQ(Contents(data.dir), before);
+}
+
+TEST(ReaderOverlay, AutomaticBackupsAreKeptInTheReadersFolder) {
+  QuranFolder data;
+  const auto before = Contents(data.dir);
+  ReaderHome reader;
+  const ProgramFolder folder(data.dir.root(), reader.folders);
+  ASSERT_TRUE(SaveTag(folder, "2_255", "light", "1/1/2027").saved);
+  const AutoBackupResult backup = AutoBackup(folder, "2027-01-01");
+  ASSERT_TRUE(backup.ok);
+  EXPECT_EQ(backup.written, reader.folders.data + "/data/backup/qalamora-records-2027-01-01.json");
+  EXPECT_EQ(AutomaticBackups(folder), std::vector<std::string>{backup.written});
   EXPECT_EQ(Contents(data.dir), before);
 }
 
