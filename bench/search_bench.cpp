@@ -14,6 +14,7 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
+#include "quran/verse_entry.h"
 #include "ratio_report.h"
 #include "search/hadith_search.h"
 #include "search/verse_search.h"
@@ -46,8 +47,8 @@ const std::vector<std::string>& VersesOf(const std::string& id) {
     const ProgramFolder folder(kProgram);
     for (int surah = 1; surah <= kSurahCount; ++surah)
       for (int v = 1; v <= SurahVerseCount(surah); ++v)
-        it->second.push_back(folder.ReadFile(std::to_string(surah) + "_" + std::to_string(v), id,
-                                             std::to_string(surah)));
+        it->second.push_back(ReadFile(folder, std::to_string(surah) + "_" + std::to_string(v), id,
+                                      std::to_string(surah)));
   }
   return it->second;
 }

@@ -11,6 +11,7 @@
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
 #include "quran/verse_page.h"
 #include "ratio_report.h"
 #include "storage/program_folder.h"
@@ -107,7 +108,7 @@ void BM_IniReadsOfVersePage(benchmark::State& state) {
       if (CatalogueValue(folder, text, "inuse") != "1") continue;
       for (const char* key : {"lang", "regname", "fromcd", "multi", "charset"})
         benchmark::DoNotOptimize(CatalogueValue(folder, text, key));
-      benchmark::DoNotOptimize(folder.ReadFile("2_255", text, "2"));
+      benchmark::DoNotOptimize(ReadFile(folder, "2_255", text, "2"));
       benchmark::DoNotOptimize(CatalogueValue(folder, text, "dir"));
       for (const char* key : {"ajamfonttype", "ajamfontsize", "ajamfontcolor"})
         benchmark::DoNotOptimize(folder.ReadSetting(key));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "quran/surah_table.h"
+#include "quran/verse_entry.h"
 #include "ratio_report.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
@@ -135,7 +136,7 @@ void IniReadsOfVerseList(benchmark::State& state) {
          start = comma + 1) {
       const std::string ref = refs.substr(start, comma - start);
       const std::string verse = ref.substr(0, ref.find(':')), surah = ref.substr(ref.find(':') + 1);
-      benchmark::DoNotOptimize(folder.ReadFile(surah + "_" + verse, "qurc", surah));
+      benchmark::DoNotOptimize(ReadFile(folder, surah + "_" + verse, "qurc", surah));
       benchmark::DoNotOptimize(folder.ReadIniValue("/data/mujam/chaps.ini", "surah", surah));
     }
   }

@@ -362,6 +362,8 @@ const std::map<std::string, Command>& Commands() {
 int Run(const std::string& root, const std::vector<std::string>& args, std::ostream& out,
         std::ostream& err) {
   const Context context{ProgramFolder(root), out, err};
+  if (!context.folder.StorageProblem().empty())
+    err << "qalamora-cli: " << context.folder.StorageProblem() << "\n";
   for (size_t words : {2, 1}) {
     if (args.size() < words) continue;
     std::string name = args[0];

@@ -14,7 +14,7 @@ void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::st
     view.ShowString(std::string(kTempPageError));
     return;
   }
-  view.ShowFile(folder.Path("/temp/" + std::string(name)));
+  view.ShowFile(folder.TempFolder() + "/" + std::string(name));
 }
 
 }  // namespace qalamora

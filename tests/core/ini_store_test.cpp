@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -65,6 +66,23 @@ TEST(IniStore, ChangeWithinOneTimestampTickIsReadAfresh) {
   EXPECT_EQ(store.value(fs, "s", "k"), "two");
   // Once the file is older than a tick its stamp is trusted again.
   const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+  ::utimensat(AT_FDCWD, fs.c_str(), old, 0);
+  EXPECT_EQ(store.value(fs, "s", "k"), "two");
+}
+
+TEST(IniStore, OldFileRewrittenInPlaceKeepingSizeAndTimeIsReadAfresh) {
+  TempFolder dir;
+  dir.write("/o.ini", "[s]\r\nk=one\r\n");
+  const std::string fs = dir.fs("/o.ini");
+  const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+  ::utimensat(AT_FDCWD, fs.c_str(), old, 0);
+  // Past the racy window of its creation, so the copy is trusted on its stamp.
+  ::usleep(150'000);
+  auto& store = IniStore::Shared();
+  EXPECT_EQ(store.value(fs, "s", "k"), "one");
+  // Another program changes the same inode, same size, and puts the old time back:
+  // only the change time tells.
+  dir.write("/o.ini", "[s]\r\nk=two\r\n");
   ::utimensat(AT_FDCWD, fs.c_str(), old, 0);
   EXPECT_EQ(store.value(fs, "s", "k"), "two");
 }

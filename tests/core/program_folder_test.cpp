@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "quran/verse_entry.h"
+#include "storage/entry_file.h"
 #include "storage/software_info.h"
 #include "support/temp_folder.h"
 
@@ -56,14 +58,13 @@ TEST(ProgramFolder, ReadFileWithFallbacks) {
   dir.writeIni("/data/translation/t.ini", {{"2", {{"2_1", "a/b\\c"}, {"2_2", ""}}}});
   dir.write("/data/recv/t/_2_2.s", "x <quran>y</quran> <quran>z</quran>");
   const ProgramFolder folder(dir.root());
-  EXPECT_EQ(folder.ReadFile("2_1", "t", "2"), "abc");
-  EXPECT_EQ(folder.ReadFile("2_2", "t", "2"),
+  EXPECT_EQ(ReadFile(folder, "2_1", "t", "2"), "abc");
+  EXPECT_EQ(ReadFile(folder, "2_2", "t", "2"),
             "x <font color=green>y</font> <font color=green>z</font>");
-  EXPECT_EQ(folder.ReadFile("2_3", "t", "2"), kEntryReadError);
-  EXPECT_EQ(folder.ReadFile("2_1", "missing", "2"), kEntryReadError);
-  EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "\\data\\recv\\t\\_2_2.s").substr(0, 2),
-            "x ");
-  EXPECT_EQ(ProgramFolder::ReadFile_simpan(dir.root() + "/nothing.s"), "");
+  EXPECT_EQ(ReadFile(folder, "2_3", "t", "2"), kEntryReadError);
+  EXPECT_EQ(ReadFile(folder, "2_1", "missing", "2"), kEntryReadError);
+  EXPECT_EQ(ReadFile_simpan(dir.root() + "\\data\\recv\\t\\_2_2.s").substr(0, 2), "x ");
+  EXPECT_EQ(ReadFile_simpan(dir.root() + "/nothing.s"), "");
 }
 
 TEST(ProgramFolder, FileExistsAndCdData) {

@@ -7,6 +7,7 @@
 
 #include "core/search_fixture.h"
 #include "quran/surah_table.h"
+#include "quran/verse_entry.h"
 #include "search/letter_variants.h"
 #include "search/search_matcher.h"
 #include "search/text_match.h"
@@ -226,8 +227,8 @@ TEST(VerseSearch, ReadsEachVerseAsReadFileDoes) {
                [&](const VerseHit& hit, int64_t) { searched.emplace_back(hit.text); });
   for (int surah : {1, 112})
     for (int v = 1; v <= SurahVerseCount(surah); ++v)
-      expected.push_back(folder.ReadFile(std::to_string(surah) + "_" + std::to_string(v), "odd",
-                                         std::to_string(surah)));
+      expected.push_back(ReadFile(folder, std::to_string(surah) + "_" + std::to_string(v), "odd",
+                                  std::to_string(surah)));
   EXPECT_EQ(searched, expected);
   EXPECT_EQ(searched[0], "first");
   EXPECT_EQ(searched[4], "from the <font color=green>fallback</font> file");

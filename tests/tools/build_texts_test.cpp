@@ -8,6 +8,7 @@
 #include "common/shipped_ini.h"
 #include "extract_fixture.h"
 #include "folder_snapshot.h"
+#include "quran/verse_entry.h"
 #include "storage/program_folder.h"
 #include "text/windows1256.h"
 #include "texts/text_catalogue.h"
@@ -144,11 +145,11 @@ TEST_F(TextsBuild, NotesSayWhereEachTextComesFromAndWhatChanged) {
 TEST_F(TextsBuild, TextsAreWrittenAsTheirCatalogueSays) {
   ASSERT_TRUE(build());
   const ProgramFolder program(folder.root());
-  EXPECT_EQ(Windows1256ToUtf8(program.ReadFile("2_255", "qur_a", "2")), "بِسمِ اللَّهِ الرَّحمنِ ذلِكَ");
-  EXPECT_EQ(Windows1256ToUtf8(program.ReadFile("2_255", "qurc", "2")), "بسم الله الرحمن ذلك");
-  EXPECT_EQ(program.ReadFile("2_255", "wardan", "2"), "Verse 2:255");
-  EXPECT_EQ(program.ReadFile("2_255", "id_indonesian", "2"), "Verse 2:255 L&#257;m");
-  EXPECT_EQ(program.ReadFile("2_255", "es_spanish", "2"), "Verse 2:255 Lām");
+  EXPECT_EQ(Windows1256ToUtf8(ReadFile(program, "2_255", "qur_a", "2")), "بِسمِ اللَّهِ الرَّحمنِ ذلِكَ");
+  EXPECT_EQ(Windows1256ToUtf8(ReadFile(program, "2_255", "qurc", "2")), "بسم الله الرحمن ذلك");
+  EXPECT_EQ(ReadFile(program, "2_255", "wardan", "2"), "Verse 2:255");
+  EXPECT_EQ(ReadFile(program, "2_255", "id_indonesian", "2"), "Verse 2:255 L&#257;m");
+  EXPECT_EQ(ReadFile(program, "2_255", "es_spanish", "2"), "Verse 2:255 Lām");
 }
 
 TEST_F(TextsBuild, RebuildKeepsTheReadersChoiceAndImportedTextsAndRewritesNothingUnchanged) {
@@ -169,7 +170,7 @@ TEST_F(TextsBuild, RebuildKeepsTheReadersChoiceAndImportedTextsAndRewritesNothin
 
   folder.write("/data/translation/wardan.ini", "[1]\r\n1_1=damaged\r\n");
   ASSERT_TRUE(build());
-  EXPECT_EQ(ProgramFolder(folder.root()).ReadFile("1_1", "wardan", "1"), "Verse 1:1");
+  EXPECT_EQ(ReadFile(ProgramFolder(folder.root()), "1_1", "wardan", "1"), "Verse 1:1");
   EXPECT_EQ(value(std::string(kCatalogueFile), "wardan", "inuse"), "0");
   EXPECT_EQ(value(std::string(kCatalogueFile), "fr_hamidullah", "inuse"), "1");
   EXPECT_EQ(value(std::string(kCatalogueFile), "mine", "listname"), "Mine");

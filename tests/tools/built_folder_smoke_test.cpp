@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "quran/surah_table.h"
+#include "quran/verse_entry.h"
 #include "search/text_match.h"
 #include "storage/program_folder.h"
 #include "text/windows1256.h"
@@ -36,10 +37,10 @@ TEST_F(SmokeOnBuiltFolder, QurAWithoutVowelMarksIsQurcTokenForToken) {
     for (int v = 1; v <= SurahVerseCount(s); ++v) {
       const std::string key = std::to_string(s) + "_" + std::to_string(v),
                         section = std::to_string(s);
-      const auto vowelled = Tokens(RemoveVowelMarks(program.ReadFile(key, "qur_a", section)));
-      const auto clean = Tokens(program.ReadFile(key, "qurc", section));
+      const auto vowelled = Tokens(RemoveVowelMarks(ReadFile(program, key, "qur_a", section)));
+      const auto clean = Tokens(ReadFile(program, key, "qurc", section));
       ASSERT_EQ(vowelled, clean) << key << ": "
-                                 << Windows1256ToUtf8(program.ReadFile(key, "qur_a", section));
+                                 << Windows1256ToUtf8(ReadFile(program, key, "qur_a", section));
       ++checked;
     }
   }
@@ -53,12 +54,12 @@ TEST_F(SmokeOnBuiltFolder, VerifyFindsNoProblems) {
 
 TEST_F(SmokeOnBuiltFolder, AyatAlKursiReadsInArabicEnglishAndUrdu) {
   const ProgramFolder program(root);
-  EXPECT_TRUE(
-      Windows1256ToUtf8(program.ReadFile("2_255", "qur_a", "2")).starts_with("اللَّهُ لا إِلهَ إِلّا هُوَ"));
-  EXPECT_TRUE(
-      program.ReadFile("2_255", "wardan", "2").starts_with("Allah - there is no deity except Him"));
-  EXPECT_TRUE(
-      Windows1256ToUtf8(program.ReadFile("2_255", "ur_maududi", "2")).starts_with("اللہ، وہ زندہ"));
+  EXPECT_TRUE(Windows1256ToUtf8(ReadFile(program, "2_255", "qur_a", "2"))
+                  .starts_with("اللَّهُ لا إِلهَ إِلّا هُوَ"));
+  EXPECT_TRUE(ReadFile(program, "2_255", "wardan", "2")
+                  .starts_with("Allah - there is no deity except Him"));
+  EXPECT_TRUE(Windows1256ToUtf8(ReadFile(program, "2_255", "ur_maududi", "2"))
+                  .starts_with("اللہ، وہ زندہ"));
   EXPECT_EQ(program.ReadIniValue("/data/textopt.ini", "es_spanish", "charset"), "utf-8");
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/shipped_ini.h"
 #include "folder_snapshot.h"
+#include "quran/verse_entry.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 #include "text/windows1256.h"
@@ -55,7 +56,7 @@ TEST_F(ImportTranslationTest, ExampleFileBecomesAWindows1256Text) {
             0)
       << err.str();
   const ProgramFolder program(folder.root());
-  EXPECT_EQ(Windows1256ToUtf8(program.ReadFile("2_255", "example", "2")),
+  EXPECT_EQ(Windows1256ToUtf8(ReadFile(program, "2_255", "example", "2")),
             "Example text of verse 255 of surah 2, with a slash &#47; and an é.");
   const auto sections = ReadIniDocument(folder.root() + std::string(kCatalogueFile)).sections();
   EXPECT_EQ(sections.back(), "example");
@@ -85,7 +86,7 @@ TEST_F(ImportTranslationTest, WindowsCodePageWhenEveryLetterFits) {
   EXPECT_EQ(value(kCatalogueFile, "mine", "charset"), "windows-1256");
   EXPECT_EQ(value(kCatalogueFile, "mine", "multi"), "1");
   EXPECT_EQ(value(kCatalogueFile, "mine", "listname"), *Utf8ToWindows1256("Ma traduction"));
-  EXPECT_EQ(ProgramFolder(folder.root()).ReadFile("1_1", "mine", "1"),
+  EXPECT_EQ(ReadFile(ProgramFolder(folder.root()), "1_1", "mine", "1"),
             *Utf8ToWindows1256("Au nom d'Allah, le Tout Miséricordieux"));
   EXPECT_EQ(value(kNotesFile, "mine", "licence"), "not stated in the imported file");
 }

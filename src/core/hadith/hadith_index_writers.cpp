@@ -3,9 +3,11 @@
 #include "hadith/hadith_store.h"
 #include "storage/atomic_file.h"
 #include "storage/cinifile.h"
+#include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "storage/reader_overlay.h"
 #include "text/percent_text.h"
 
 namespace qalamora {
@@ -14,6 +16,7 @@ bool CreateNewLoc(const ProgramFolder& folder, std::string_view babEntry, std::s
                   std::string_view book) {
   cInifile ini;
   ini.path = folder.Path(LocFilePath(book));
+  const IniFileLock lock(ini.path);
   ini.Section = babEntry;
   std::vector<std::string> names;
   int count = 0;
@@ -34,8 +37,9 @@ bool CreateLoc(const ProgramFolder& folder, const HadithProgress& progress) {
   // The pairs are gathered in one copy of paging.ini and written once: a write
   // per hadith would rewrite the whole file thousands of times.
   const std::string pagingPath = folder.Path(PagingFilePath(book));
+  const IniFileLock lock(pagingPath);
   std::string bytes;
-  ReadWholeFile(ToFsPath(pagingPath), bytes);
+  ReadWholeFile(ReadablePath(pagingPath), bytes);
   IniDocument paging(std::move(bytes));
   IniStore& store = IniStore::Shared();
   for (int n = 1; n <= files; ++n) {

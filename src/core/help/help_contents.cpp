@@ -3,6 +3,7 @@
 #include "html_view.h"
 #include "show_temp_page.h"
 #include "storage/cinifile.h"
+#include "storage/entry_file.h"
 #include "storage/program_folder.h"
 #include "text/string_edit.h"
 
@@ -54,7 +55,7 @@ std::vector<HelpChapter> HelpContents(const ProgramFolder& folder) {
 bool IsHelpChapterKey(std::string_view key) { return key.substr(0, 4) == "root"; }
 
 std::string BuildHelpPage(const ProgramFolder& folder, std::string_view page) {
-  std::string text = ProgramFolder::ReadFile_simpan(folder.Path("/help/" + std::string(page)));
+  std::string text = ReadFile_simpan(folder.Path("/help/" + std::string(page)));
   ReplaceAll(text, "images", folder.Root() + "/help/images");
   return text;
 }

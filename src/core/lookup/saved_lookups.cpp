@@ -1,6 +1,7 @@
 #include "lookup/saved_lookups.h"
 
 #include "storage/cinifile.h"
+#include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/program_folder.h"
 
@@ -64,6 +65,8 @@ SaveLookupOutcome SaveLookup(const ProgramFolder& folder, std::string_view curre
   const std::string_view name = TrimIniBlanks(answer);
   if (name.empty()) return {SaveLookupStep::kCancelled, std::nullopt};
   if (Has(name, "/,@")) return {SaveLookupStep::kInvalidName, kInvalidLookupName};
+  // The name is checked free and then taken under one lock.
+  const IniFileLock lock(folder.Path(kSavedLookupsFile));
   if (IniCannotHold(name)) return {SaveLookupStep::kInvalidName, kUnstorableLookupName};
   if (NameTaken(folder, name)) return {SaveLookupStep::kNameTaken, LookupNameTakenNotice(name)};
   if (name.size() > kLongestLookupName) return {SaveLookupStep::kTooLong, kLookupNameTooLong};

@@ -6,6 +6,7 @@
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
 #include "quran/verse_text.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
@@ -56,7 +57,7 @@ std::string MultiTranslationSupport(const ProgramFolder& folder, std::string_vie
       entry = ReadCdEntry(folder, text, key);
     } else {
       session.pageCharset = CatalogueValue(folder, text, "charset");
-      entry = folder.ReadFile(key, text, surah);
+      entry = ReadFile(folder, key, text, surah);
     }
     const std::string dir = CatalogueValue(folder, text, "dir");
     if (inUse != 1) block += "<hr size=1>";

@@ -4,6 +4,7 @@
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
 #include "quran/verse_text.h"
 #include "quran/vowelled_highlight.h"
 #include "show_temp_page.h"
@@ -43,7 +44,7 @@ std::string BuildSearchHitPage(const ProgramFolder& folder, std::string_view key
                                std::string_view text, std::string_view word) {
   return PopupHead(CatalogueValue(folder, text, "charset")) + "</head><BODY BGCOLOR='white' dir='" +
          CatalogueValue(folder, text, "dir") + "'>" + "<font size=4>" +
-         HighlightWord(folder.ReadFile(key, text, GetBefore(key, "_")), word) + "</font>" +
+         HighlightWord(ReadFile(folder, key, text, GetBefore(key, "_")), word) + "</font>" +
          std::string(kPageClosing);
 }
 

@@ -1,6 +1,8 @@
 #include "quran/verse_text.h"
 
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
+#include "storage/entry_file.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 
@@ -11,7 +13,7 @@ std::string ReadReference(const ProgramFolder& folder, std::string_view referenc
                           std::string_view text) {
   const std::string verse = GetBefore(reference, ":");
   const std::string surah = GetAfter(reference, ":");
-  return folder.ReadFile(surah + "_" + verse, text, surah);
+  return ReadFile(folder, surah + "_" + verse, text, surah);
 }
 
 }  // namespace
@@ -33,14 +35,13 @@ std::string ReadCdEntry(const ProgramFolder& folder, std::string_view text, std:
   const std::string cd = folder.GetCdPath();
   // Without a CD path the entry path would name a folder at the file system's root.
   if (cd.empty()) return "";
-  return ProgramFolder::ReadFile_simpan(cd + "/data/" + std::string(text) + "/" + std::string(key) +
-                                        ".s");
+  return ReadFile_simpan(cd + "/data/" + std::string(text) + "/" + std::string(key) + ".s");
 }
 
 std::string ReadTextEntry(const ProgramFolder& folder, std::string_view text,
                           std::string_view key) {
   if (CatalogueValue(folder, text, "fromcd") == "1") return ReadCdEntry(folder, text, key);
-  return folder.ReadFile(key, text, GetBefore(key, "_"));
+  return ReadFile(folder, key, text, GetBefore(key, "_"));
 }
 
 }  // namespace qalamora

@@ -1,6 +1,7 @@
 #include "records/floats.h"
 
 #include "records/record_keys.h"
+#include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -26,6 +27,7 @@ FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
       return {false, {*problem, std::string(kTitle), NoticeIcon::Exclamation}};
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kFloatFile);
+  const IniFileLock lock(path);
   const std::vector<std::string> sections = store.sections(path);
   for (const std::string& section : sections) {
     if (store.value(path, section, "verse").value_or("") == verseKey &&

@@ -4,6 +4,7 @@
 
 #include "quran/surah_table.h"
 #include "records/record_keys.h"
+#include "storage/file_lock.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
@@ -51,6 +52,7 @@ GroupResult CreateGroup(const ProgramFolder& folder, std::string_view name) {
   if (auto problem = NameProblem(name)) return {false, "", *problem};
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kGroupFile);
+  const IniFileLock lock(path);
   const std::string section = NextFreeName(store.sections(path), "group");
   if (!store.append(path, {{section, "name", StoredIniValue(name)}, {section, "verse", "0"}}))
     return {false,
@@ -66,6 +68,7 @@ GroupResult AddVerseToGroup(const ProgramFolder& folder, std::string_view sectio
                             std::string_view verseKey) {
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kGroupFile);
+  const IniFileLock lock(path);
   const std::string name = store.value(path, section, "name").value_or("");
   std::vector<std::string> verses = GroupVerses(folder, section);
   for (const std::string& key : verses)

@@ -1,6 +1,7 @@
 #include "records/notes.h"
 
 #include "records/record_keys.h"
+#include "storage/file_lock.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
@@ -52,6 +53,7 @@ NoteResult AddNote(const ProgramFolder& folder, std::string_view item, std::stri
   if (text.empty()) return {false, "", {"The note is empty.", "Notes", NoticeIcon::Information}};
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kNotesFile);
+  const IniFileLock lock(path);
   const std::string key = NextFreeName(store.keys(path, item));
   if (!store.write(path, item, key, EncodeNoteText(text)))
     return {false, "", {"Sorry, the note could not be saved.", "Notes", NoticeIcon::Exclamation}};
@@ -61,6 +63,7 @@ NoteResult AddNote(const ProgramFolder& folder, std::string_view item, std::stri
 bool DeleteNote(const ProgramFolder& folder, std::string_view item, std::string_view key) {
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kNotesFile);
+  const IniFileLock lock(path);
   if (!store.removeKey(path, item, key)) return false;
   if (store.keys(path, item).empty()) return store.removeSection(path, item);
   return true;

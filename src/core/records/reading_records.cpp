@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "storage/cinifile.h"
+#include "storage/file_lock.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
@@ -14,6 +15,7 @@ void RecordOnce(const ProgramFolder& folder, std::string_view file, std::string_
                 std::string_view value) {
   cInifile ini;
   ini.path = folder.Path(file);
+  const IniFileLock lock(ini.path);
   ini.Section = section;
   std::vector<std::string> names;
   int count = 0;
@@ -29,6 +31,7 @@ void RecordOnce(const ProgramFolder& folder, std::string_view file, std::string_
 bool ClearFile(const ProgramFolder& folder, std::string_view file) {
   cInifile ini;
   ini.path = folder.Path(file);
+  const IniFileLock lock(ini.path);
   std::vector<std::string> sections;
   int count = 0;
   ini.EnumerateAllSections(sections, count);

@@ -8,6 +8,7 @@
 #include "records/records_set.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
+#include "storage/reader_overlay.h"
 
 namespace qalamora {
 namespace {
@@ -27,6 +28,12 @@ bool IsBackupName(std::string_view name) {
   return true;
 }
 
+// In the reader's folder when the program folder is read-only; empty when no
+// folder can take the backups.
+std::string BackupFolder(const ProgramFolder& folder) {
+  return WritablePath(folder.Path(kBackupFolder));
+}
+
 }  // namespace
 
 std::string BackupFileName(std::string_view isoDate) {
@@ -36,8 +43,7 @@ std::string BackupFileName(std::string_view isoDate) {
 std::vector<std::string> AutomaticBackups(const ProgramFolder& folder) {
   std::vector<std::string> files;
   std::error_code error;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(ToFsPath(folder.Path(kBackupFolder)), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(BackupFolder(folder), error)) {
     if (entry.is_regular_file(error) && IsBackupName(entry.path().filename().string()))
       files.push_back(entry.path().string());
   }
@@ -55,7 +61,8 @@ AutoBackupResult AutoBackup(const ProgramFolder& folder, std::string_view isoDat
   std::vector<std::string> backups = AutomaticBackups(folder);
   std::string newest;
   if (backups.empty() || !ReadWholeFile(backups.back(), newest) || newest != json) {
-    const std::string folderPath = ToFsPath(folder.Path(kBackupFolder));
+    const std::string folderPath = BackupFolder(folder);
+    if (folderPath.empty()) return {false, "", {}};
     std::error_code error;
     std::filesystem::create_directories(folderPath, error);
     const std::string path = folderPath + "/" + BackupFileName(isoDate);

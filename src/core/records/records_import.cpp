@@ -13,8 +13,10 @@
 #include "records/tags.h"
 #include "records/verse_links.h"
 #include "storage/atomic_file.h"
+#include "storage/file_lock.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "storage/reader_overlay.h"
 
 namespace qalamora {
 namespace {
@@ -81,11 +83,11 @@ class PendingFile {
 // A file's bytes before the merge, so a merge that cannot finish leaves every
 // file as it was: each write is atomic, the run of writes is made so too.
 struct Snapshot {
-  std::string fsPath;
+  std::string fsPath;  // where the merge writes: the reader's copy, when there is a reader's folder
   bool existed = false;
   std::string bytes;
 
-  explicit Snapshot(const std::string& programPath) : fsPath(ToFsPath(programPath)) {
+  explicit Snapshot(const std::string& programPath) : fsPath(WritablePath(programPath)) {
     existed = ReadWholeFile(fsPath, bytes);
   }
   void restore() const {
@@ -130,6 +132,13 @@ std::string ImportReport::text() const {
 
 ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   ImportReport report;
+  // Every file is read and written under its lock, taken in one order, so a
+  // window or another import writing at the same time loses nothing.
+  const IniFileLock locks[] = {
+      IniFileLock(folder.Path(kBookmarkFile)),    IniFileLock(folder.Path(kFloatFile)),
+      IniFileLock(folder.Path(kGroupFile)),       IniFileLock(folder.Path(kNotesFile)),
+      IniFileLock(folder.Path(kSavedLookupFile)), IniFileLock(folder.Path(kSavedSearchFile)),
+      IniFileLock(folder.Path(kLinkFile)),        IniFileLock(folder.Path(kSettingsFile))};
 
   PendingFile tagFile(folder, kBookmarkFile);
   ImportCount tags{"tags"};

@@ -4,6 +4,7 @@
 #include "quran/surah_table.h"
 #include "records/record_keys.h"
 #include "search/text_match.h"
+#include "storage/file_lock.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
@@ -44,6 +45,7 @@ TagSaveResult SaveTag(const ProgramFolder& folder, std::string_view item, std::s
              NoticeIcon::Exclamation}};
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kBookmarkFile);
+  const IniFileLock lock(path);
   const std::string key = NextFreeName(store.keys(path, item));
   const std::string value = std::string(caption) + "@" + std::string(date);
   if (!store.write(path, item, key, StoredIniValue(value)))
@@ -70,6 +72,7 @@ bool DeleteTag(const ProgramFolder& folder, std::string_view rowKey) {
   const std::string_view item = rowKey.substr(0, hash);
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kBookmarkFile);
+  const IniFileLock lock(path);
   if (!store.removeKey(path, item, rowKey.substr(hash + 1))) return false;
   if (store.keys(path, item).empty()) return store.removeSection(path, item);
   return true;

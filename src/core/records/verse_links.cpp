@@ -3,6 +3,7 @@
 #include "quran/captions.h"
 #include "quran/verse_key.h"
 #include "records/record_keys.h"
+#include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -53,6 +54,7 @@ LinkResult LinkVerses(const ProgramFolder& folder, std::string_view from, std::s
     return {false, Refused("The link caption should not be more than " +
                            std::to_string(kLinkCaptionMax) + " characters.")};
   const std::string pair = LinkVerseName(from) + " and " + LinkVerseName(to);
+  const IniFileLock lock(folder.Path(kLinkFile));
   const std::vector<VerseLink> links = ReadLinks(folder);
   for (const VerseLink& link : links)
     if (link.joins(from, to))

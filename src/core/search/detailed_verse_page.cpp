@@ -3,6 +3,7 @@
 #include "quran/page_skeleton.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
 #include "search/marked_match.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
@@ -42,7 +43,7 @@ SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_vi
   const std::string textCharset = CatalogueValue(folder, textId, "charset");
   const std::string_view charset = PageCharset(textCharset);
   const std::string dir = CatalogueValue(folder, textId, "dir");
-  const std::string text = folder.ReadFile(key, textId, surah);
+  const std::string text = ReadFile(folder, key, textId, surah);
   std::string html = std::string(kPageCommentLine) + MetaHeader(charset) +
                      PageTitle(caption, charset) + "</title>" +
                      StyleBlock({kLinkRule, kHoverRule}) + "</head><BODY BGCOLOR='white' dir='" +

@@ -7,6 +7,7 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "storage/cinifile.h"
+#include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -58,6 +59,7 @@ std::string SavedResultRecord(std::string_view name, char type,
 
 std::optional<std::string> SaveResult(const ProgramFolder& folder, std::string_view record) {
   const std::string path = folder.Path(kSavedResultsFile);
+  const IniFileLock lock(path);
   const std::vector<std::string> keys = IniStore::Shared().keys(path, kSavedResultsSection);
   int64_t last = 1;
   if (!keys.empty()) {

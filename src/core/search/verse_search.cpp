@@ -9,6 +9,7 @@
 
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
+#include "quran/verse_entry.h"
 #include "search/text_matcher.h"
 #include "storage/cinifile.h"
 #include "storage/ini_store.h"
@@ -33,9 +34,8 @@ std::vector<SearchText> OfferedWith(const ProgramFolder& folder, bool everyLangu
   return texts;
 }
 
-// The chosen surahs of one text as ReadFile gives their verses: the entry with
-// "/" and "\" removed, or, for an empty entry, the fallback file or the error
-// text. The file is checked once per text and its parsed copy held; verse keys
+// The chosen surahs of one text as ReadFile gives their verses (the entry rules
+// of verse_entry.h). The file is checked once per text and its parsed copy held; verse keys
 // hold only digits and "_", so the first key equal byte for byte is the one a
 // case-blind lookup finds.
 class TextReader {
@@ -58,14 +58,11 @@ class TextReader {
       entry = std::string_view(document_->bytes())
                   .substr(span->first, std::min<size_t>(span->second, cInifile::kBufferSize - 1));
     if (entry.empty()) {
-      const std::string section = std::to_string(surah);
-      scratch_ = folder_.ReadFile(section + "_" + std::to_string(v), text_, section);
+      scratch_ = EmptyEntryText(folder_, std::to_string(surah) + "_" + std::to_string(v), text_);
       return scratch_;
     }
     if (!slashes_) return entry;
-    scratch_.clear();
-    for (char c : entry)
-      if (c != '/' && c != '\\') scratch_.push_back(c);
+    scratch_ = WithoutSlashes(entry);
     return scratch_;
   }
 

@@ -66,7 +66,7 @@ struct SearchOutcome {
 // window sets it from the yield hook); YieldToUi runs before each verse and
 // once more in the match test; `progress` (may be empty) is called before each
 // verse; `onHit` gets each row and the count so far. Verses are read as
-// ProgramFolder::ReadFile reads them, a surah's entries in one store access.
+// ReadFile (quran/verse_entry.h) reads them, a surah's entries in one store access.
 SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view utf8Query,
                            const VerseSearchScope& scope, const bool& stop,
                            const std::function<void(const VerseHit&, int64_t count)>& onHit,

@@ -40,6 +40,7 @@ std::string ToFsPath(std::string_view programPath) {
 }
 
 bool WriteFileAtomic(const std::string& fsPath, std::string_view bytes, bool durable) {
+  if (fsPath.empty()) return false;
   // Per thread: the data tools write from several threads at once.
   thread_local std::mt19937_64 random{std::random_device{}()};
   const std::string temp =

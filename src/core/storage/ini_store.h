@@ -1,8 +1,10 @@
 #pragma once
 // The process's parsed INI files. A cached copy is trusted only while the file
-// keeps its size, modification time and inode (one stat per access), so files
-// edited by hand are read afresh while thousands of reads cost no parse. Every
-// write goes through here, updates the copy and replaces the file atomically.
+// keeps its size, times, device and inode (one stat per access), so files
+// edited by hand or by another process are read afresh while thousands of reads
+// cost no parse. Every write goes through here, under the file's lock, updates
+// the copy and replaces the file atomically. Below a program folder the
+// reader's folder overlays, reads and writes go where reader_overlay.h says.
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "storage/ini_document.h"
+#include "storage/reader_overlay.h"
 
 namespace qalamora {
 
@@ -41,29 +44,41 @@ class IniStore {
   // Writes a whole new file (used by the data tools for bulk output).
   bool replaceFile(std::string_view path, std::string bytes);
 
+  // The next access reads the file's bytes again, whatever its stamp says.
+  void reread(std::string_view path);
+
  private:
   struct FileStamp {
     bool exists = false;
-    long long size = -1, mtimeNs = -1;
-    unsigned long long inode = 0;
+    long long size = -1, mtimeNs = -1, ctimeNs = -1;
+    unsigned long long inode = 0, device = 0;
     bool operator==(const FileStamp&) const = default;
   };
+  // The files a read is made of: the reader's copy, and the shipped file when
+  // there is no copy or the copy merges it.
+  struct Sources {
+    FileStamp reader, shipped;
+    bool operator==(const Sources&) const = default;
+  };
   struct Entry {
-    std::string fsPath;
+    FilePlaces places;
     std::shared_ptr<IniDocument> document = std::make_shared<IniDocument>();
-    FileStamp stamp;
+    Sources sources;
     // Changed within the file system's timestamp granularity: a second change
     // in the same tick would keep size and time, so the stamp cannot be trusted.
     bool racy = false;
   };
   static FileStamp Stamp(const std::string& fsPath);
-  static void Record(Entry& entry, const FileStamp& stamp);
+  static Sources Look(const FilePlaces& places);
+  static void Record(Entry& entry, const Sources& sources);
+  // What the files hold now, as one document.
+  static std::shared_ptr<IniDocument> Read(const Entry& entry, Sources& sources);
   // The up-to-date copy of the file; parses only when the file changed.
   Entry& load(std::string_view path);
   template <typename Edit>
   bool edit(std::string_view path, Edit&& apply);
   // Writes the entry's document to the file and records the new stamp.
-  bool commit(Entry& entry);
+  bool commit(std::string_view path, Entry& entry);
 
   std::mutex mutex_;
   // Keyed by the path as the caller spelled it, so a read needs no allocation.

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/cinifile.h"
+#include "storage/reader_overlay.h"
 
 namespace qalamora {
 namespace {
@@ -24,16 +26,42 @@ std::string ReadWith(std::string path, std::string_view section, std::string_vie
   return ini.Value();
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t pos = text.find(from); pos != std::string::npos;
-       pos = text.find(from, pos + to.size()))
-    text.replace(pos, from.size(), to);
+std::string TrimmedRoot(std::string root) {
+  while (root.size() > 1 && (root.back() == '/' || root.back() == '\\')) root.pop_back();
+  return root;
 }
 
 }  // namespace
 
-ProgramFolder::ProgramFolder(std::string root) : root_(std::move(root)) {
-  while (root_.size() > 1 && (root_.back() == '/' || root_.back() == '\\')) root_.pop_back();
+ProgramFolder::ProgramFolder(std::string root)
+    : root_(TrimmedRoot(std::move(root))), tempFolder_(root_ + "/temp") {
+  // A folder that is missing is not an installed one: it fails as it always did.
+  if (::access(ToFsPath(root_).c_str(), W_OK) != 0 && errno != ENOENT)
+    Overlay(ReaderFoldersFromEnvironment());
+}
+
+ProgramFolder::ProgramFolder(std::string root, const ReaderFolders& reader)
+    : root_(TrimmedRoot(std::move(root))) {
+  Overlay(reader);
+}
+
+void ProgramFolder::Overlay(const ReaderFolders& reader) {
+  // Registered even when the folder cannot be made: then writes fail, and
+  // never land in the program folder.
+  OverlayReaderFolder(root_, reader.data);
+  if (const std::string why = MakeReaderFolder(reader.data); !why.empty())
+    storageProblem_ = "Qalamora cannot make the folder for your records and settings, \"" +
+                      reader.data + "\": " + why +
+                      ". Verses are shown, but nothing you change can be kept.";
+  for (const std::string& pages : reader.pages) {
+    if (!MakeReaderFolder(pages).empty()) continue;
+    tempFolder_ = pages;
+    return;
+  }
+  tempFolder_ = reader.pages.empty() ? std::string() : reader.pages.front();
+  if (storageProblem_.empty())
+    storageProblem_ = "Qalamora cannot make the folder for its pages, \"" + tempFolder_ +
+                      "\". Pages cannot be shown.";
 }
 
 std::string ProgramFolder::ReadIniValue(std::string_view relative, std::string_view section,
@@ -100,29 +128,6 @@ std::string ProgramFolder::ReadINILang(std::string_view key, std::string_view se
   return ReadWith(Path(kTranslationInfoFile), section, key, "");
 }
 
-std::string ProgramFolder::ReadFile(std::string_view key, std::string_view name,
-                                    std::string_view section) const {
-  std::string entry =
-      ReadWith(Path("/data/translation/" + std::string(name) + ".ini"), section, key, "");
-  if (!entry.empty()) {
-    std::erase(entry, '/');
-    std::erase(entry, '\\');
-    return entry;
-  }
-  std::string fallback =
-      ReadFile_simpan(Path("/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s"));
-  if (!fallback.empty()) return fallback;
-  return std::string(kEntryReadError);
-}
-
-std::string ProgramFolder::ReadFile_simpan(std::string_view fullPath) {
-  std::string text;
-  if (!ReadWholeFile(ToFsPath(fullPath), text)) return "";
-  ReplaceAll(text, "<quran>", "<font color=green>");
-  ReplaceAll(text, "</quran>", "</font>");
-  return text;
-}
-
 std::string ProgramFolder::GetCdPath() const {
   return ReadWith(Path(kSettingsFile), "config", "cdpath", "");
 }
@@ -133,7 +138,7 @@ bool ProgramFolder::CdDataAvailable() const {
 }
 
 bool FileExists(std::string_view fullPath) {
-  const int fd = ::open(ToFsPath(fullPath).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(ReadablePath(fullPath).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);

@@ -1,19 +1,34 @@
 #pragma once
 // The program folder and the shared routines that read and write below it.
 // Every relative path begins with "\" or "/" and is appended to the root as is.
+// A program folder that exists but cannot be written (an installed program)
+// is overlaid by the reader's own folder (reader_overlay.h): paths keep the
+// program folder's form, and the storage below them reads and writes the
+// reader's copies.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "storage/reader_folder.h"
 
 namespace qalamora {
 
 class ProgramFolder {
  public:
+  // A root that exists but cannot be written is overlaid by the reader's
+  // folders the environment names; any other root is used in place.
   explicit ProgramFolder(std::string root);
+  // A root overlaid by these reader's folders, whether it can be written or not.
+  ProgramFolder(std::string root, const ReaderFolders& reader);
 
   const std::string& Root() const { return root_; }
   // Root + relative path, in the form the program builds it.
   std::string Path(std::string_view relative) const { return root_ + std::string(relative); }
+  // Where generated pages are written: "temp" below the root, or the reader's page folder.
+  const std::string& TempFolder() const { return tempFolder_; }
+  // Why the reader's folder could not be made, naming it; empty when all is well.
+  // The program then still shows verses, but keeps no change.
+  const std::string& StorageProblem() const { return storageProblem_; }
 
   std::string ReadIniValue(std::string_view relative, std::string_view section,
                            std::string_view key) const;
@@ -35,15 +50,14 @@ class ProgramFolder {
                              std::string_view key);
   // From the translation information file; note: key first, section second.
   std::string ReadINILang(std::string_view key, std::string_view section) const;
-  // One entry of a verse text or translation, with its fallback file.
-  std::string ReadFile(std::string_view key, std::string_view name, std::string_view section) const;
-  static std::string ReadFile_simpan(std::string_view fullPath);
 
   std::string GetCdPath() const;
   bool CdDataAvailable() const;
 
  private:
-  std::string root_;
+  void Overlay(const ReaderFolders& reader);
+
+  std::string root_, tempFolder_, storageProblem_;
 };
 
 bool FileExists(std::string_view fullPath);
@@ -53,9 +67,5 @@ std::string ExecutableFolder(const char* argv0);
 
 inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
 inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
-inline constexpr std::string_view kEntryReadError =
-    "<p dir=ltr><font size=2>This software experienced an error while reading the entry, as a "
-    "result, it "
-    "returned an empty value. The data is null/empty. </font></p>";
 
 }  // namespace qalamora

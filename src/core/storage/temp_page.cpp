@@ -13,9 +13,9 @@ namespace qalamora {
 bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::string_view name) {
   YieldToUi();
   if (name.empty() || content.empty()) return false;
-  const std::string dir = ToFsPath(folder.Path("\\temp"));
-  ::mkdir(dir.c_str(),
-          0755);  // a reader should never see the error text because the folder was absent
+  const std::string dir = ToFsPath(folder.TempFolder());
+  // A reader should never see the error text because the folder was absent.
+  ::mkdir(dir.c_str(), 0755);
   std::string page(content);
   std::erase(page, '\\');
   // Replaced whole, so a view never reads a half-written page.

@@ -1,6 +1,7 @@
 #pragma once
-// Generated pages: every page is a file in the program's "temp" folder, named
-// by its role and overwritten each time.
+// Generated pages: every page is a file in the program's "temp" folder (or the
+// reader's page folder, see ProgramFolder::TempFolder), named by its role and
+// overwritten each time.
 #include <string_view>
 
 namespace qalamora {
@@ -12,7 +13,7 @@ inline constexpr std::string_view kTempPageError =
     "Please make "
     "sure you have privilages to read and write on tis system.";
 
-// Writes the page bytes (backslashes removed) into "\temp\" + name, creating
+// Writes the page bytes (backslashes removed) into the temp folder, creating
 // the folder when it is missing. False when either argument is empty or the
 // file cannot be written.
 bool WriteTempFile(const ProgramFolder& folder, std::string_view content, std::string_view name);

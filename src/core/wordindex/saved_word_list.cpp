@@ -1,5 +1,6 @@
 #include "wordindex/saved_word_list.h"
 
+#include "storage/file_lock.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_index_files.h"
@@ -7,6 +8,7 @@
 namespace qalamora {
 Notice SaveListMujam(const ProgramFolder& folder, std::string_view entry,
                      std::string_view section) {
+  const IniFileLock lock(folder.Path(kMujamSaveFile));
   const std::vector<std::string> keys = folder.IniKeys(kMujamSaveFile, section);
   for (const std::string& key : keys)
     if (folder.ReadIniValue(kMujamSaveFile, section, key) == entry) return kMujamAlreadySaved;

@@ -4,6 +4,7 @@
 
 #include "quran/page_skeleton.h"
 #include "quran/quran_session.h"
+#include "quran/verse_entry.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
@@ -30,7 +31,7 @@ std::vector<std::string> MappedReferences(std::string_view value) {
 std::string SnippetText(const ProgramFolder& folder, std::string_view reference) {
   const std::string verse = GetBefore(reference, ":");
   const std::string surah = GetAfter(reference, ":");
-  std::string text = folder.ReadFile(surah + "_" + verse, "qurc", surah);
+  std::string text = ReadFile(folder, surah + "_" + verse, "qurc", surah);
   if (text == kEntryReadError) text.clear();
   return text;
 }

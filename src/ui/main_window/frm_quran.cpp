@@ -102,6 +102,9 @@ void frmQuran::BuildControls() {
 }
 
 void frmQuran::Start() {
+  // 0. A reader's folder that cannot be made: verses are still shown, read-only.
+  if (!folder_.StorageProblem().empty())
+    ShowNotice(prompter_, {folder_.StorageProblem(), "Qalamora", NoticeIcon::Exclamation});
   // 1. The window font, for the windows opened later too.
   QFont tahoma = QApplication::font();
   tahoma.setFamilies({WidgetFontFamily(QStringLiteral("Tahoma"))});

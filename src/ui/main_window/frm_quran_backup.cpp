@@ -10,7 +10,6 @@
 #include "records/records_backup.h"
 #include "records/records_export.h"
 #include "records/records_import.h"
-#include "storage/atomic_file.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
@@ -70,7 +69,7 @@ void frmQuran::RestoreData() {
   const std::vector<std::string> automatic = AutomaticBackups(folder_);
   const QString start = automatic.empty()
                             ? StartFolder()
-                            : QString::fromStdString(ToFsPath(folder_.Path(kBackupFolder)));
+                            : QFileInfo(QString::fromStdString(automatic.back())).absolutePath();
   QFileDialog dialog(this, title, start, kFilter);
   dialog.setObjectName(QStringLiteral("dlgRestoreData"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

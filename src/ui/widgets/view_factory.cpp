@@ -12,7 +12,7 @@
 namespace qalamora {
 
 HtmlViewFactory WebViewFactory(const ProgramFolder& folder) {
-  const QString temp = QString::fromStdString(ToFsPath(folder.Path("/temp")));
+  const QString temp = QString::fromStdString(ToFsPath(folder.TempFolder()));
   SetNightStyleHook(&SetPageNightStyle);
   return [temp](QWidget* parent) {
     auto* view = new WebHtmlView(parent);
