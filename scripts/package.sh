@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 {
   scripts/setup.sh
-  scripts/build.sh default
+  [[ -f build/default/CMakeCache.txt ]] || cmake --preset default >/dev/null
+  # What the package holds, not the tests and benchmarks.
+  cmake --build --preset default --target qalamora qalamora-cli qalamora-data icons
   rm -f build/default/package/qalamora_*.deb
   (cd build/default && cpack --config CPackConfig.cmake)
 } >&2
