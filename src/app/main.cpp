@@ -2,6 +2,7 @@
 // the executable, or the shipped folder of an installed program (--root
 // chooses another). One window per reader and program folder.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "command_line.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   // Qt reads no options of its own here: every argument has been checked above.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(QALAMORA_APP_ID));
+  // Found in the icon theme once installed; a build tree has none and keeps the default.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QALAMORA_APP_ID)));
   qalamora::InstallEventYield();
 
   // The picture of the run script is a window of its own, whatever else runs.
