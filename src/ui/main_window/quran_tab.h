@@ -78,6 +78,8 @@ class QuranTab : public QObject {
   void ShowCaption();
   // The step every move to a verse ends in.
   void ShowVerseStep(const std::string& key);
+  // Enables the previous / next verse buttons to fit the position.
+  void ControlVerseButton();
 
   QLabel* Label5;        // "Verse Pointer": the quick recall box
   VerseTree* TreeView1;  // surah tree
@@ -104,7 +106,6 @@ class QuranTab : public QObject {
   // Names the current verse's path in the navigator in use.
   void ShowNavigationPath();
   bool SelectInTrees(const std::string& key);
-  void ControlVerseButton();
   VerseTree* ActiveTree() const;
   void VerseLinkClicked(const std::string& url);
   void SetWindowCaption(const std::string& caption);
