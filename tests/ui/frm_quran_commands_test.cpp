@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "support/reader_window.h"
@@ -367,6 +369,30 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(open->title(), menu);
     QCOMPARE(r.window->SSTab1->currentIndex(), tab);
     open->close();
+  }
+
+  // At the window's least width every toolbar button shows, so the overflow
+  // pop-up never opens over the tab headers; the tabs show their whole captions.
+  void toolbarAndTabsFitTheLeastWidth() {
+    ReaderWindow r("2_255");
+    r.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
+    r.window->resize(r.window->minimumWidth(), r.window->height());
+    QTRY_COMPARE(r.window->width(), r.window->minimumWidth());
+    QApplication::processEvents();
+    for (QToolButton* button : r.window->Toolbar1->findChildren<QToolButton*>()) {
+      if (button->objectName() == "qt_toolbar_ext_button")
+        QVERIFY(!button->isVisible());
+      else
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+    }
+    const QTabBar* bar = r.window->SSTab1->tabBar();
+    for (int tab = 0; tab < bar->count(); ++tab) {
+      const QString caption = bar->tabText(tab).remove('&');
+      QVERIFY2(bar->tabRect(tab).width() > bar->fontMetrics().horizontalAdvance(caption),
+               qPrintable(caption));
+    }
+    QVERIFY(bar->styleSheet().isEmpty());  // drawn by the style, as tabs
   }
 
   void translationDialog() {

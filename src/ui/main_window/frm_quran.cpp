@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 #include "hadith/book_choice.h"
 #include "hadith/hadith_recall.h"
@@ -132,6 +133,8 @@ void frmQuran::Start() {
   quran->FocusNavigator();
   resize(centralWidget()->size() +
          QSize(0, menuBar()->sizeHint().height() + Toolbar1->sizeHint().height()));
+  // Never so narrow that the toolbar overflows: its pop-up would cover the tabs.
+  setMinimumWidth(std::max(minimumSizeHint().width(), Toolbar1->sizeHint().width()));
   RestorePlacement();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/widgets/compact_style.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
 
@@ -195,13 +196,21 @@ void frmQuran::BuildToolbar() {
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Every button fits the window's least width: a toolbar that overflows
+  // opens its hidden buttons over the tab headers.
+  auto* compact = new CompactStyle;
+  compact->setParent(Toolbar1);
+  Toolbar1->setStyle(compact);
   for (const ButtonRow& row : kButtons) {
     // A button shows the item's icon text and tip; the menu shows its text.
     QAction* item = this->*row.item;
     item->setIconText(QString::fromLatin1(row.caption));
     item->setToolTip(QString::fromLatin1(row.tip));
     Toolbar1->addAction(item);
-    Toolbar1->widgetForAction(item)->setObjectName(QString::fromLatin1(row.name));
+    QWidget* button = Toolbar1->widgetForAction(item);
+    button->setObjectName(QString::fromLatin1(row.name));
+    // A widget's style is its own, not its children's.
+    button->setStyle(Toolbar1->style());
   }
 }
 
