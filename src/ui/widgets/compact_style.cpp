@@ -6,7 +6,7 @@ namespace qalamora {
 namespace {
 
 constexpr int kTabSpace = 8;            // beside a tab's text, both sides together
-constexpr int kToolButtonTrim = 11;     // taken off a tool button's width
+constexpr int kToolButtonTrim = 12;     // taken off a tool button's width
 constexpr int kLeastToolButtonPad = 4;  // what is left beside its text
 
 }  // namespace
