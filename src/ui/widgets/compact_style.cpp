@@ -14,7 +14,9 @@ constexpr int kLeastToolButtonPad = 4;  // what is left beside its text
 int CompactStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                               const QWidget* widget) const {
   if (metric == PM_TabBarTabHSpace) return kTabSpace;
-  if (metric == PM_ToolBarItemSpacing) return 0;
+  if (metric == PM_ToolBarItemSpacing || metric == PM_ToolBarItemMargin ||
+      metric == PM_ToolBarFrameWidth)
+    return 0;
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
