@@ -11,6 +11,7 @@
 #include "records/records_json.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
+#include "records/verse_links.h"
 #include "storage/atomic_file.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -245,6 +246,30 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     ++results.added;
   }
 
+  PendingFile linkFile(folder, kLinkFile);
+  ImportCount links{"verse links"};
+  for (const VerseLink& l : set.links) {
+    bool duplicate = false;
+    for (const std::string& name : linkFile.sectionNames()) {
+      const PendingFile::Section& s = linkFile.section(name);
+      const VerseLink held{name, s.value("from").value_or(""), s.value("to").value_or(""), "", ""};
+      if (held.joins(l.from, l.to)) {
+        duplicate = true;
+        break;
+      }
+    }
+    if (duplicate) {
+      ++links.duplicates;
+      continue;
+    }
+    const std::string name = FreeSection(linkFile, l.section, "");
+    linkFile.add(name, "from", l.from);
+    linkFile.add(name, "to", l.to);
+    linkFile.add(name, "caption", l.caption);
+    linkFile.add(name, "date", l.date);
+    ++links.added;
+  }
+
   ImportCount mark{"system mark"};
   bool setMark = false;
   if (!set.systemMark.empty()) {
@@ -269,7 +294,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     return report;
   };
   for (PendingFile* file :
-       {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile}) {
+       {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile, &linkFile}) {
     if (!file->changes()) continue;
     written.emplace_back(file->path());
     if (!file->commit()) return undo(file->path());
@@ -279,7 +304,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     if (!folder.WriteIniValue(kSettingsFile, "execute", "bmark", set.systemMark))
       return undo("the system mark");
   }
-  report.counts = {tags, mark, floats, groups, notes, lookups, results};
+  report.counts = {tags, mark, floats, groups, notes, lookups, results, links};
   report.ok = true;
   return report;
 }

@@ -37,6 +37,7 @@ RecordsSet ReadRecords(const ProgramFolder& folder) {
   for (const std::string& key : store.keys(searchPath, kSavedSearchSection))
     set.searchResults.push_back(
         {key, store.value(searchPath, kSavedSearchSection, key).value_or("")});
+  set.links = ReadLinks(folder);
   return set;
 }
 

@@ -80,6 +80,9 @@ class QuranTab : public QObject {
   void ShowVerseStep(const std::string& key);
   // Enables the previous / next verse buttons to fit the position.
   void ControlVerseButton();
+  // The current verse's page built again (after its records changed), with
+  // no new history entry.
+  void RefreshVersePage();
 
   QLabel* Label5;        // "Verse Pointer": the quick recall box
   VerseTree* TreeView1;  // surah tree
