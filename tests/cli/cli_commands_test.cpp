@@ -264,15 +264,20 @@ TEST(Cli, ExtractPage) {
            "style='font-family:Arial;font-size:3;color:blue'>" +
            t + "</p></span>";
   };
+  // Each block is kept on one page where it fits.
+  const auto block = [](const std::string& html) {
+    return "<div style='page-break-inside:avoid'>" + html + "</div>";
+  };
   const Result first = Cli(dir, {"page", "extract", "1:1;*13:1"});
   EXPECT_EQ(first.status, 0) << first.err;
-  EXPECT_EQ(first.out, head + verse + text("Praise") +
-                           "<hr size=1><p style='font-family:traditional arabic;font-size:22' "
-                           "dir='rtl'><b><font color=maroon>ARAB</font></b> / <b><font "
-                           "color=navy>Kitab of Tests</font></b><BR><font color=purple>First "
-                           "Bab</font><BR><BR>13 - plain</p></body></html>");
+  EXPECT_EQ(first.out, head + block(verse + text("Praise")) + "<hr size=1>" +
+                           block("<p style='font-family:traditional arabic;font-size:22' "
+                                 "dir='rtl'><b><font color=maroon>ARAB</font></b> / <b><font "
+                                 "color=navy>Kitab of Tests</font></b><BR><font color=purple>First "
+                                 "Bab</font><BR><BR>13 - plain</p>") +
+                           "</body></html>");
   EXPECT_EQ(Cli(dir, {"page", "extract", "1:1", "--texts", "other,wardan"}).out,
-            head + verse + text("Other") + text("Praise") + "</body></html>");
+            head + block(verse + text("Other") + text("Praise")) + "</body></html>");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"page", "extract", "18"},
                                                {"page", "extract", "1:1", "--texts", "qur_a"},
                                                {"page", "extract", "1:1", "--text", "wardan"},

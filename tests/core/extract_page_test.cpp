@@ -39,6 +39,12 @@ std::vector<test::CatalogueText> WithArabicTranslation() {
       {"tafsir", {{"avail", "1"}, {"listname", "Tafsir"}, {"lang", "ar"}, {"dir", "rtl"}}});
   catalogue.push_back({"oncd", {{"avail", "1"}, {"listname", "Old"}, {"fromcd", "1"}}});
   catalogue.push_back({"hidden", {{"avail", "0"}, {"listname", "Hidden"}}});
+  catalogue.push_back({"ru_kuliev",
+                       {{"avail", "1"},
+                        {"listname", "Russian"},
+                        {"lang", "ru"},
+                        {"dir", "ltr"},
+                        {"charset", "UTF-8"}}});
   return catalogue;
 }
 
@@ -47,6 +53,8 @@ struct ExtractFolder : QuranFolder {
       : QuranFolder(WithArabicTranslation(), DefaultSettings(), std::move(config)) {
     // Entry files keep their slashes; INI entries lose them when read.
     dir.write("/data/recv/tafsir/_2_255.s", "<syair>a</syair> b</p>c");
+    dir.writeIni("/data/translation/ru_kuliev.ini",
+                 {{"2", {{"2_255", "\xD0\x90\xD0\xBB\xD0\xBB\xD0\xB0\xD1\x85 \xE4\xB8\xBB"}}}});
     test::WriteHadithFixture(dir);
   }
 };
@@ -86,6 +94,17 @@ TEST(ExtractGetQuran, TwoTranslationsOneAfterTheOther) {
   EXPECT_NE(both.find(kEnglish + "<span dir=rtl"), std::string::npos);
 }
 
+// The page is Windows-1256: a UTF-8 text's characters go in as references,
+// which show as themselves whatever the page's charset.
+TEST(ExtractGetQuran, Utf8TranslationAsCharacterReferences) {
+  ExtractFolder f;
+  const std::string block = ExtractGetQuran(f.folder, "2_255", {"ru_kuliev"});
+  EXPECT_NE(block.find(">&#1040;&#1083;&#1083;&#1072;&#1093; &#20027;</p></span>"),
+            std::string::npos)
+      << block;
+  EXPECT_EQ(ExtractGetQuran(f.folder, "2_255", {"wardan"}).find("&#"), std::string::npos);
+}
+
 TEST(ExtractGetHadith, BlockLikeTheHadithPage) {
   ExtractFolder f;
   const ExtractPart part = ExtractGetHadith(f.folder, "1_3");
@@ -102,9 +121,15 @@ TEST(CreateExtractPage, BlocksSeparatedAndWrittenAsGen2) {
   const std::vector<Notice> notices =
       CreateExtractPage(f.folder, "2_255;*1_3;2_255", {"wardan"}, view);
   EXPECT_TRUE(notices.empty());
-  const std::string verse = kVerseHeading + "blue'>" + test::kArabicVerse + "</p>" + kEnglish;
-  const std::string page =
-      kHead + verse + "<hr size=1>" + kHadithBlock + "<hr size=1>" + verse + "</body></html>";
+  // Each block is kept on one page when it fits, and closes what it opens: the
+  // hadith's last colour ends with it, not in the verse after it.
+  const auto block = [](const std::string& html) {
+    return "<div style='page-break-inside:avoid'>" + html + "</div>";
+  };
+  const std::string verse =
+      block(kVerseHeading + "blue'>" + test::kArabicVerse + "</p>" + kEnglish);
+  const std::string page = kHead + verse + "<hr size=1>" + block(kHadithBlock + "</font>") +
+                           "<hr size=1>" + verse + "</body></html>";
   EXPECT_EQ(f.dir.read("/temp/gen2.htm"), page);
   EXPECT_EQ(view.shownFile, f.folder.Path("/temp/gen2.htm"));
 }
@@ -130,7 +155,7 @@ TEST(ExtractSelection, LabelsAndTranslationChoice) {
   for (const ExtractTranslation& t : ExtractTranslations(f.folder))
     choices.push_back(t.section + "=" + t.name);
   EXPECT_EQ(choices, (std::vector<std::string>{"wardan=English", "tafsir=Tafsir",
-                                               "oncd=Old (Requires CD)"}));
+                                               "oncd=Old (Requires CD)", "ru_kuliev=Russian"}));
 }
 
 }  // namespace

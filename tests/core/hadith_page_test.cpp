@@ -105,6 +105,18 @@ TEST(HadithPage, TitlesCaptionsAndHistory) {
   EXPECT_EQ(HadithHistoryEntry(data.folder, "1_4"), "*1:13 - Riwana View");
 }
 
+// A heading has no printed number: an entry "*1:0" could never be opened again.
+TEST(HadithPage, HeadingsGiveNoHistoryEntryAndNoReading) {
+  HadithFolder data;
+  for (const char* heading : {"1_1", "1_2", "1_6"}) {
+    EXPECT_EQ(HadithHistoryEntry(data.folder, heading), "") << heading;
+    EXPECT_EQ(RecordHadithReading(data.folder, heading), "") << heading;
+  }
+  EXPECT_FALSE(data.dir.exists("/data/trackedh.ini"));
+  EXPECT_EQ(RecordHadithReading(data.folder, "1_7"), "*1:15 - Riwana View");
+  EXPECT_EQ(data.dir.read("/data/trackedh.ini"), "[1]\r\n1=15\r\n");
+}
+
 TEST(HadithPage, CreateHadithPageShowsRecordsAndBecomesCurrent) {
   HadithFolder data;
   HadithSession session = InFirstBab();

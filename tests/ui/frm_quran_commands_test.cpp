@@ -5,9 +5,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "support/reader_window.h"
@@ -16,10 +19,24 @@
 #include "ui/dialogs/frm_exit.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_quran_single.h"
+#include "ui/main_window/main_tabs.h"
 #include "ui/widgets/tab_frame.h"
 
 using namespace qalamora;
 using test::ReaderWindow;
+
+namespace {
+
+// The settings file without the window's place, which every end of the program keeps.
+std::string WithoutWindow(std::string settings) {
+  const size_t start = settings.find("[window]");
+  if (start == std::string::npos) return settings;
+  const size_t next = settings.find("\n[", start);
+  settings.erase(start, next == std::string::npos ? std::string::npos : next + 1 - start);
+  return settings;
+}
+
+}  // namespace
 
 class FrmQuranCommandsTest : public QObject {
   Q_OBJECT
@@ -32,7 +49,9 @@ class FrmQuranCommandsTest : public QObject {
     r.window->mnQuit->trigger();
     QVERIFY(r.driver.opened.isEmpty());
     QVERIFY(!r.window->isVisible());
-    QCOMPARE(r.reader.settings(), before);
+    // Only where the window stood is kept.
+    QCOMPARE(WithoutWindow(r.reader.settings()), before);
+    QVERIFY(!r.reader.setting("window", "placement").empty());
   }
 
   void exitDialog_data() {
@@ -76,8 +95,34 @@ class FrmQuranCommandsTest : public QObject {
       QCOMPARE(r.reader.setting("execute", "tran"), std::string("t7"));
       QCOMPARE(r.reader.setting("execute", "cabhead"), std::string("Book 2"));
     } else {
-      QCOMPARE(r.reader.settings(), before);
+      QCOMPARE(ends ? WithoutWindow(r.reader.settings()) : r.reader.settings(), before);
     }
+  }
+
+  // The window comes back at the next start where and as the reader left it.
+  void windowPlaceIsKeptForTheNextStart() {
+    ReaderWindow r("2_255");
+    r.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
+    r.window->setGeometry(40, 50, 900, 640);
+    QTRY_COMPARE(r.window->geometry(), QRect(40, 50, 900, 640));
+    r.window->close();
+    QCOMPARE(r.reader.setting("window", "placement"), std::string("40,50,900,640"));
+    QCOMPARE(r.reader.setting("window", "maximised"), std::string("0"));
+    // A second start on the same folder.
+    frmQuran again(r.reader.folder, r.prompter, r.views.factory());
+    again.Start();
+    QCOMPARE(again.geometry(), QRect(40, 50, 900, 640));
+    QVERIFY(!(again.windowState() & Qt::WindowMaximized));
+    r.window->showMaximized();
+    QTRY_VERIFY(r.window->isMaximized());
+    r.window->close();
+    QCOMPARE(r.reader.setting("window", "maximised"), std::string("1"));
+    // The normal frame stays for un-maximising.
+    QCOMPARE(r.reader.setting("window", "placement"), std::string("40,50,900,640"));
+    frmQuran third(r.reader.folder, r.prompter, r.views.factory());
+    third.Start();
+    QVERIFY(third.windowState() & Qt::WindowMaximized);
   }
 
   void exitDialogTexts() {
@@ -238,15 +283,132 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(action->isEnabled(), enabled);
   }
 
+  void toolbarButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    const std::tuple<const char*, const char*, const char*> buttons[] = {
+        {"BtnGotoQuranVerse", "mnLocate", "Go to"},
+        {"BtnTranslation", "mnTranslation", "Texts"},
+        {"BtnQuranTextFormat", "mnConfig", "Format"},
+        {"BtnAbout", "mnWelcome", "About"},
+        {"BtnDocs", "mnhelp", "Help"},
+        {"BtnLookup", "mnLookupWiz", "Lookup"},
+        {"BtnLookupQuery", "mnSavedLookup", "Queries"},
+        {"BtnSearchQuran", "mnSearchTrans", "Search"},
+        {"BtnSearchResult", "mnSAvedResult", "Results"},
+        {"BtnMujam", "mnmujamArab", "Index"},
+        {"BtnMyFavo", "mnFavorite", "Favourites"},
+        {"BtnStatistic", "mnTracking", "Statistics"},
+        {"BtnGotoHadith", "mnHadithGoto", "Hadith"},
+        {"BtnSearchHadith", "mnSearchHadith", "Search Hadith"},
+        {"BtnTbSearchMerge", "mnMergeSearch", "Merge"},
+        {"BtnHadithTextFormat", "mnHadithTExtFormat", "Hadith Format"},
+    };
+    for (const auto& [button, item, caption] : buttons)
+      QTest::newRow(button) << button << item << caption;
+  }
+  // Each button is its menu item under a short caption: the same action, so
+  // one handler and one enabled state, and the menu keeps its own caption.
   void toolbarButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
     ReaderWindow r;
-    const QStringList live = {
-        "BtnTranslation", "BtnAbout",        "BtnQuranTextFormat",  "BtnGotoQuranVerse",
-        "BtnStatistic",   "BtnGotoHadith",   "BtnHadithTextFormat", "BtnMyFavo",
-        "BtnMujam",       "BtnDocs",         "BtnLookup",           "BtnLookupQuery",
-        "BtnSearchQuran", "BtnSearchResult", "BtnSearchHadith",     "BtnTbSearchMerge"};
-    for (const QString& name : live)
-      QVERIFY2(r.window->findChild<QAction*>(name)->isEnabled(), qPrintable(name));
+    auto* tool = r.button(qPrintable(button));
+    QVERIFY(tool);
+    QCOMPARE(tool->defaultAction(), r.window->findChild<QAction*>(item));
+    QVERIFY(tool->isEnabled());
+    QCOMPARE(tool->text(), caption);
+  }
+
+  // The keys a desktop reader expects, pressed on the shown window.
+  void standardKeys_data() {
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("opens");  // the window it opens, if any
+    QTest::addColumn<QString>("verse");  // the verse shown after
+    QTest::newRow("F1 help") << QKeyCombination(Qt::Key_F1) << "frmHelp"
+                             << "2_255";
+    QTest::newRow("Ctrl+G go to verse") << (Qt::CTRL | Qt::Key_G) << "frmGoto"
+                                        << "2_255";
+    QTest::newRow("Ctrl+F search") << (Qt::CTRL | Qt::Key_F) << "FrmSearchTranslation"
+                                   << "2_255";
+    QTest::newRow("Alt+Right next verse") << (Qt::ALT | Qt::Key_Right) << ""
+                                          << "2_256";
+    QTest::newRow("Alt+Left previous verse") << (Qt::ALT | Qt::Key_Left) << ""
+                                             << "2_254";
+  }
+  void standardKeys() {
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, opens);
+    QFETCH(QString, verse);
+    ReaderWindow r("2_255");
+    r.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.window.get()));
+    QTest::keyClick(r.window.get(), keys.key(), keys.keyboardModifiers());
+    QCOMPARE(r.driver.opened, opens.isEmpty() ? QStringList{} : QStringList{opens});
+    QCOMPARE(QString::fromStdString(r.key()), verse);
+  }
+
+  void ctrlPPrintsAndCtrlQQuits() {
+    ReaderWindow r("2_255");
+    r.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.window.get()));
+    QTest::keyClick(r.window.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(r.verseView->printTemplates.size(), size_t{1});
+    QTest::keyClick(r.window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!r.window->isVisible());
+  }
+
+  // Alt+H opens the Help menu and Alt+L the Lookup menu, whatever tab is on show.
+  void menuMnemonicsDoNotClash_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+H") << int(kQuranTab) << (Qt::ALT | Qt::Key_H) << "&Help";
+    QTest::newRow("Alt+L") << int(kQuranTab) << (Qt::ALT | Qt::Key_L) << "&Lookup";
+    QTest::newRow("Alt+L on the Lookup tab")
+        << int(kLookupTab) << (Qt::ALT | Qt::Key_L) << "&Lookup";
+  }
+  void menuMnemonicsDoNotClash() {
+    QFETCH(int, tab);
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, menu);
+    ReaderWindow r("2_255");
+    r.window->SSTab1->setTabEnabled(kHadithTab, true);
+    r.window->SSTab1->setCurrentIndex(tab);
+    r.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(r.window.get()));
+    QTest::keyClick(r.window.get(), keys.key(), keys.keyboardModifiers());
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(open->title(), menu);
+    QCOMPARE(r.window->SSTab1->currentIndex(), tab);
+    open->close();
+  }
+
+  // At the window's least width every toolbar button shows, so the overflow
+  // pop-up never opens over the tab headers; the tabs show their whole captions.
+  void toolbarAndTabsFitTheLeastWidth() {
+    ReaderWindow r("2_255");
+    r.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
+    r.window->resize(r.window->minimumWidth(), r.window->height());
+    QTRY_COMPARE(r.window->width(), r.window->minimumWidth());
+    QApplication::processEvents();
+    for (QToolButton* button : r.window->Toolbar1->findChildren<QToolButton*>()) {
+      if (button->objectName() == "qt_toolbar_ext_button")
+        QVERIFY(!button->isVisible());
+      else
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+    }
+    const QTabBar* bar = r.window->SSTab1->tabBar();
+    for (int tab = 0; tab < bar->count(); ++tab) {
+      const QString caption = bar->tabText(tab).remove('&');
+      QVERIFY2(bar->tabRect(tab).width() > bar->fontMetrics().horizontalAdvance(caption),
+               qPrintable(caption));
+    }
+    QVERIFY(bar->styleSheet().isEmpty());  // drawn by the style, as tabs
   }
 
   void translationDialog() {
@@ -262,7 +424,7 @@ class FrmQuranCommandsTest : public QObject {
       d.findChild<QPushButton*>("Command1")->click();
       return d.result();
     });
-    r.window->BtnTranslation->trigger();
+    r.button("BtnTranslation")->click();
     QCOMPARE(listed, (QStringList{"Verse pictures", "Arabic +", "English +"}));
     QCOMPARE(r.prompter.texts(), QStringList{"Your selection has been saved."});
     QCOMPARE(r.prompter.shown[0].title, QString("Multi-Translation"));
@@ -288,7 +450,7 @@ class FrmQuranCommandsTest : public QObject {
       return d.result();
     });
     const std::string before = r.reader.dir.read("/data/textopt.ini");
-    r.window->BtnTranslation->trigger();
+    r.button("BtnTranslation")->click();
     QVERIFY(stillOpen);
     QCOMPARE(r.prompter.texts(),
              QStringList{"Please choose at least one text to show with the verses."});
@@ -317,7 +479,7 @@ class FrmQuranCommandsTest : public QObject {
       d.findChild<QPushButton*>("Command1")->click();
       return d.result();
     });
-    r.window->BtnQuranTextFormat->trigger();
+    r.button("BtnQuranTextFormat")->click();
     QCOMPARE(r.driver.opened, QStringList{"frmOption"});
     QCOMPARE(r.verseView->files.size(), size_t{2});
     QVERIFY(r.reader.dir.read("/temp/wow1.htm").find("BGCOLOR='#FFFFEE'") != std::string::npos);

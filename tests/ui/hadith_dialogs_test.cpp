@@ -132,7 +132,7 @@ class HadithDialogsTest : public QObject {
       dialog.Command1->click();
       return result = dialog.result();
     });
-    r.window->BtnHadithTextFormat->trigger();
+    r.button("BtnHadithTextFormat")->click();
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(r.prompter.lastInitialColour, QColor(1, 2, 255));  // starts at the last chosen
     QCOMPARE(r.textset("matan"), std::string("#0102FF"));
@@ -253,7 +253,7 @@ class HadithDialogsTest : public QObject {
       figures << QString::number(stats.ListView1->topLevelItemCount());
       return int(QDialog::Accepted);
     });
-    r.window->BtnStatistic->trigger();
+    r.button("BtnStatistic")->click();
     QCOMPARE(
         figures,
         (QStringList{"Qalamora Statistics", "You have navigate over 0.04% of Al-Quran.",

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <functional>
 
 #include "core/hadith_fixture.h"
 #include "hadith/hadith_trees.h"
@@ -49,6 +51,10 @@ struct HadithReader : ReaderWindow {
     emit tree->itemClicked(item, 0);
   }
 };
+
+const QString kOpenQuestion =
+    "Are you sure to load Riwana Module?. The opening of this module will completed within 30 "
+    "seconds depending on your system.";
 
 QStringList Texts(const QTreeWidget* tree) {
   QStringList texts;
@@ -121,10 +127,11 @@ class HadithReaderTest : public QObject {
     QCOMPARE(r.reader.dir.read("/data/trackedh.ini"), std::string("[1]\r\n1=12\r\n"));
     QVERIFY(r.hadith().HadithOnShow());
 
-    // A bab heading: no reading recorded, no hadith menu.
+    // A bab heading: no reading recorded, no hadith menu, and no history entry,
+    // which could only name a hadith 0 that no double-click can open.
+    const int entries = r.window->quran->List2->count();
     r.click(r.hadith().TreeView4, "x1_6");
-    QCOMPARE(r.window->quran->List2->item(r.window->quran->List2->count() - 1)->text(),
-             QString("*1:0 - Riwana View"));
+    QCOMPARE(r.window->quran->List2->count(), entries);
     QCOMPARE(r.reader.dir.read("/data/trackedh.ini"), std::string("[1]\r\n1=12\r\n"));
     QVERIFY(!r.hadith().HadithOnShow());
   }
@@ -183,26 +190,27 @@ class HadithReaderTest : public QObject {
     QCOMPARE(r.prompter.shown.back().title, QString("Copy Content"));
   }
 
-  void historyEntryRecallsTheHadithInTheViewer() {
+  // A history entry opens its hadith again where the reader can go on: in the
+  // trees and the page, counted like any reading.
+  void historyEntryReopensTheHadithInTheReader() {
     HadithReader r;
     r.openModule();
     r.click(r.hadith().TreeView3, "1_1");
     r.click(r.hadith().TreeView4, "1_7");
-    QString caption;
-    std::vector<std::string> shown;
-    r.driver.steps.push_back([&](QDialog& d) {
-      auto& viewer = static_cast<frmHadithSearchShow&>(d);
-      caption = viewer.windowTitle();
-      shown = static_cast<test::FakeHtmlView*>(viewer.view())->files;
-      return int(QDialog::Accepted);
-    });
+    r.click(r.hadith().TreeView4, "1_3");
     QListWidget* history = r.window->quran->List2;
-    r.window->quran->HistoryDoubleClicked(history->item(history->count() - 1));
-    QCOMPARE(r.driver.opened, QStringList{"frmHadithSearchShow"});
-    QCOMPARE(caption, QString("Sufran Page View: Book One, Ref. No: 15"));
-    QCOMPARE(shown, std::vector<std::string>{r.reader.dir.root() + "/temp/srchad1.htm"});
-    QCOMPARE(r.hadith().session().viewerHadithKey, std::string("1_7"));
+    QCOMPARE(history->item(history->count() - 2)->text(), QString("*1:15 - Riwana View"));
+    r.window->SSTab1->setCurrentIndex(kQuranTab);
+    r.window->quran->HistoryDoubleClicked(history->item(history->count() - 2));
+    QVERIFY(r.driver.opened.isEmpty());
+    QVERIFY(r.prompter.texts().size() == 1);  // the module's question only
+    QCOMPARE(r.window->SSTab1->currentIndex(), int(kHadithTab));
     QCOMPARE(r.hadith().session().currentHadithKey, std::string("1_7"));
+    QCOMPARE(HadithNodeTree::KeyOf(r.hadith().TreeView4->currentItem()), std::string("1_7"));
+    QCOMPARE(r.window->quran->Frame2->title(),
+             QString("Book One > Kitab of Tests > Bab B > Hadith 15"));
+    QCOMPARE(history->item(history->count() - 1)->text(), QString("*1:15 - Riwana View"));
+    QVERIFY(r.hadith().PageOnFront());
   }
 
   void referenceDialog_data() {
@@ -263,11 +271,12 @@ class HadithReaderTest : public QObject {
       viewerCaption = d.windowTitle();
       return int(QDialog::Accepted);
     });
-    r.window->BtnGotoHadith->trigger();
+    r.button("BtnGotoHadith")->click();
     QCOMPARE(books, (QStringList{"Book One", "Hidden Book"}));  // every book, listed or not
     QCOMPARE(closed, closes);
     if (message.isEmpty()) {
-      QVERIFY(r.prompter.shown.empty());
+      // The module is not open and the reader declines it: the viewer shows the hadith.
+      QCOMPARE(r.prompter.texts(), QStringList{kOpenQuestion});
       QCOMPARE(r.driver.opened, (QStringList{"frmSufranGoto", "frmHadithSearchShow"}));
       QCOMPARE(viewerCaption, QString("Sufran Page View: Book One, Ref. No: 13"));
     } else {
@@ -275,6 +284,124 @@ class HadithReaderTest : public QObject {
       QCOMPARE(r.prompter.shown[0].title, title);
       QCOMPARE(r.driver.opened, QStringList{"frmSufranGoto"});
     }
+  }
+
+  // "Go to Hadith" opens the hadith in the reader with its trees; the reading
+  // counts in the statistics and the history.
+  void referenceDialogOpensTheHadithInTheReader() {
+    HadithReader r;
+    r.openModule();
+    r.window->SSTab1->setCurrentIndex(kQuranTab);
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmSufranGoto&>(d);
+      QTest::keyClicks(dialog.Text1, "14");
+      dialog.Command1->click();
+      return dialog.result();
+    });
+    r.button("BtnGotoHadith")->click();
+    QCOMPARE(r.driver.opened, QStringList{"frmSufranGoto"});
+    QCOMPARE(r.window->SSTab1->currentIndex(), int(kHadithTab));
+    QCOMPARE(HadithNodeTree::KeyOf(r.hadith().TreeView3->currentItem()), std::string("1_1"));
+    QCOMPARE(HadithNodeTree::KeyOf(r.hadith().TreeView4->currentItem()), std::string("1_5"));
+    QCOMPARE(r.hadith().session().currentHadithKey, std::string("1_5"));
+    QCOMPARE(r.hadith().session().currentBabEntry, std::string("2"));
+    QCOMPARE(r.window->quran->List2->item(r.window->quran->List2->count() - 1)->text(),
+             QString("*1:14 - Riwana View"));
+    QCOMPARE(r.reader.dir.read("/data/trackedh.ini"), std::string("[1]\r\n1=14\r\n"));
+    QVERIFY(r.hadith().PageOnFront());
+  }
+
+  // A hit shown in the viewer counts as read; "Continue Reading" takes the
+  // reader from the window of hits to the hadith in the reader.
+  void viewerCountsTheReadingAndReadsOnInTheReader() {
+    HadithReader r;
+    r.openModule();
+    r.window->SSTab1->setCurrentIndex(kQuranTab);
+    r.driver.steps.push_back([&](QDialog& viewer) {
+      static_cast<frmHadithSearchShow&>(viewer).cmdReadOn->click();
+      return viewer.result();
+    });
+    QVERIFY(r.window->ShowHadithDetail("1_4"));
+    QCOMPARE(r.reader.dir.read("/data/trackedh.ini"), std::string("[1]\r\n1=13\r\n"));
+    QCOMPARE(r.window->quran->List2->item(r.window->quran->List2->count() - 1)->text(),
+             QString("*1:13 - Riwana View"));
+    QVERIFY(r.window->ReadHadith("1_4"));
+    QCOMPARE(HadithNodeTree::KeyOf(r.hadith().TreeView4->currentItem()), std::string("1_4"));
+    QCOMPARE(r.window->SSTab1->currentIndex(), int(kHadithTab));
+  }
+
+  // With a hadith page in the frame, the commands under it and their keys act
+  // on the hadith, not on the hidden verse; a verse asked for brings its tab.
+  void commandsUnderTheFrameActOnWhatItShows() {
+    HadithReader r;
+    r.openModule();
+    const std::string verse = r.key();
+    QCOMPARE(r.window->quran->Command3->text(), QString("< Verse"));
+    r.click(r.hadith().TreeView3, "1_1");
+    r.click(r.hadith().TreeView4, "1_3");
+    QCOMPARE(r.window->quran->Command3->text(), QString("< Hadith"));
+    QCOMPARE(r.window->quran->Command4->text(), QString("Hadith >"));
+    const auto current = [&r] { return r.hadith().session().currentHadithKey; };
+    struct Step {
+      std::function<void()> command;
+      const char* hadith;
+    };
+    const Step steps[] = {
+        {[&r] { r.window->quran->Command4->click(); }, "1_4"},
+        {[&r] { r.window->mnNext->trigger(); }, "1_5"},
+        {[&r] { r.window->mnNext->trigger(); }, "1_7"},  // over the heading of bab B
+        {[&r] { r.window->mnNext->trigger(); }, "1_7"},  // the last stays
+        {[&r] { r.window->mnPrevious->trigger(); }, "1_5"},
+        {[&r] { r.window->quran->Command3->click(); }, "1_4"},
+    };
+    for (const Step& step : steps) {
+      step.command();
+      QCOMPARE(current(), std::string(step.hadith));
+      QCOMPARE(HadithNodeTree::KeyOf(r.hadith().TreeView4->currentItem()),
+               std::string(step.hadith));
+    }
+    QCOMPARE(r.key(), verse);
+
+    r.window->quran->Command7->click();
+    r.window->mnPrintPage->trigger();
+    r.window->quran->Command6->click();
+    QCOMPARE(r.page()->printTemplates.size(), size_t{2});
+    QCOMPARE(r.page()->copies, 1);
+    QVERIFY(r.verseView->printTemplates.empty());
+    QCOMPARE(r.verseView->copies, 0);
+
+    // From a bab heading, next is its first hadith.
+    r.click(r.hadith().TreeView4, "x1_6");
+    r.window->mnNext->trigger();
+    QCOMPARE(current(), std::string("1_7"));
+
+    QVERIFY(r.window->QuickRecall("255:2"));
+    QCOMPARE(r.window->SSTab1->currentIndex(), int(kQuranTab));
+    QVERIFY(r.window->quran->WebBrowser1->isVisibleTo(r.window.get()));
+    QCOMPARE(r.window->quran->Command3->text(), QString("< Verse"));
+    r.window->mnPrintPage->trigger();
+    QCOMPARE(r.verseView->printTemplates.size(), size_t{1});
+  }
+
+  // A name the tree's edge cuts short reads whole on hover; one that fits has no tip.
+  void aNameCutShortShowsWholeOnHover() {
+    HadithNodeTree tree;
+    tree.Fill({{"sunan_1", "Demonstration Book One (sample texts, not hadith)", "", kBookIcon, ""},
+               {"sunan_2", "Two", "", kBookIcon, ""}});
+    tree.resize(150, 200);
+    tree.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    const auto hover = [&tree](const char* key) {
+      const QRect rect = tree.visualItemRect(tree.Find(key));
+      const QPoint at = rect.topLeft() + QPoint(20, rect.height() / 2);
+      QHelpEvent help(QEvent::ToolTip, at, tree.viewport()->mapToGlobal(at));
+      QApplication::sendEvent(tree.viewport(), &help);
+    };
+    hover("sunan_1");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Demonstration Book One (sample texts, not hadith)"));
+    hover("sunan_2");
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 
   void loadingWindowLinks() {

@@ -141,6 +141,17 @@ class LookupExtractTest : public QObject {
     QVERIFY(stillOpen);
     QCOMPARE(r.driver.opened, QStringList{"frmGenSelection"});
   }
+
+  // The picker's Alt+C continues: no other command of it claims the letter.
+  void pickerContinuesOnAltC() {
+    ExtractWindow r;
+    frmGenSelectTrn picker(r.reader.folder);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QTest::keyClick(&picker, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(picker.result(), int(QDialog::Accepted));  // a mnemonic clicks after a moment
+    QCOMPARE(picker.Translation(), std::string("wardan"));
+  }
 };
 
 QALAMORA_UI_TEST_MAIN(LookupExtractTest)

@@ -183,7 +183,7 @@ class LookupTabTest : public QObject {
       return dialog.result();
     });
     r.window->SSTab1->setCurrentIndex(kQuranTab);
-    r.window->BtnLookupQuery->trigger();
+    r.button("BtnLookupQuery")->click();
     QCOMPARE(rows, (QStringList{"Opening = 1-7:1", "disabled before a choice"}));
     QCOMPARE(r.lookup().txtLookup->text(), QString("1-7:1"));
     QCOMPARE(r.keys().size(), 8);
@@ -325,7 +325,7 @@ class LookupTabTest : public QObject {
       editor.Command1->click();
       return editor.result();
     });
-    r.window->BtnLookup->trigger();
+    r.button("BtnLookup")->click();
     QCOMPARE(lists, (QStringList{"114", "2-al-Baqarah", "*1-Book One", "*2-Hidden Book", "1"}));
     QCOMPARE(r.keys(), (QStringList{"root_2", "  2_2"}));
   }

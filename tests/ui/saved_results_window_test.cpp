@@ -203,7 +203,7 @@ class SavedResultsWindowTest : public QObject {
   void menuAndToolbarOpenTheWindow() {
     ReaderWindow r;
     r.window->mnSAvedResult->trigger();
-    r.window->BtnSearchResult->trigger();
+    r.button("BtnSearchResult")->click();
     QCOMPARE(r.driver.opened, (QStringList{"frmOpenSearch", "frmOpenSearch"}));
   }
 };

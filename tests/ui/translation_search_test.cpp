@@ -222,7 +222,7 @@ class TranslationSearchTest : public QObject {
   void menuAndToolbarOpenTheWindow() {
     ReaderWindow r;
     r.window->mnSearchTrans->trigger();
-    r.window->BtnSearchQuran->trigger();
+    r.button("BtnSearchQuran")->click();
     QCOMPARE(r.driver.opened, (QStringList{"FrmSearchTranslation", "FrmSearchTranslation"}));
   }
 };

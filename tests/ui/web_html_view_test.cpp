@@ -406,6 +406,44 @@ class WebHtmlViewTest : public QObject {
     QTest::qWait(100);
     QCOMPARE(finished.count(), 0);
   }
+
+  // The printer choice suggests a PDF named after what is printed, in the
+  // reader's documents folder; a page without a title of its own (the engine
+  // then calls it by its address) goes by the window's caption.
+  void printingSuggestsAFileNamedAfterThePage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("titled page")
+        << "<html><head><title>Book One Title, Hadith No. 12</title></head><body>x</body></html>"
+        << "Book One Title, Hadith No. 12";
+    QTest::newRow("verse caption") << "<html><head><title>  Surah al-Baqarah 255:2</title></head>"
+                                      "<body>x</body></html>"
+                                   << "Surah al-Baqarah 255-2";
+    QTest::newRow("no title") << "<html><body>map</body></html>"
+                              << "Qalamora - Surah al-Fatihah 1-1";
+  }
+  void printingSuggestsAFileNamedAfterThePage() {
+    QFETCH(QString, page);
+    QFETCH(QString, name);
+    TempFolder home;
+    home.write("/Documents/.keep", "");
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.root()));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Qalamora - Surah al-Fatihah 1:1"));
+    auto* view = new WebHtmlView(&window);
+    QVERIFY(showString(*view, page.toStdString()));
+    QString docName, file;
+    view->choosePrinter = [&](QPrinter& printer) {
+      docName = printer.docName();
+      file = printer.outputFileName();
+      return false;
+    };
+    view->PrintWithTemplate("/nowhere/template.htm");
+    qputenv("HOME", oldHome);
+    QVERIFY2(!docName.contains(QStringLiteral("file:")), qPrintable(docName));
+    QCOMPARE(file, QString::fromStdString(home.root()) + "/Documents/" + name + ".pdf");
+  }
 };
 
 QALAMORA_UI_TEST_MAIN(WebHtmlViewTest)

@@ -70,7 +70,7 @@ class WordIndexPanelTest : public QObject {
     QVERIFY(r.window->mnmujamArab->isChecked());
     QCOMPARE(r.window->windowTitle(),
              QString("Qalamora (Quran and Hadith Study Reader) v. 7 - Kalimora"));
-    r.window->BtnMujam->trigger();
+    r.button("BtnMujam")->click();
     QVERIFY(!r.window->mujam->Frame8->isVisible());
     QVERIFY(r.window->quran->Frame2->isVisible());
     QVERIFY(!r.window->mnmujamArab->isChecked());

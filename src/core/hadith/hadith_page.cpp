@@ -77,8 +77,15 @@ std::string HadithSoftwareCaption(const ProgramFolder& folder, std::string_view 
 }
 
 std::string HadithHistoryEntry(const ProgramFolder& folder, std::string_view hadithKey) {
-  return "*" + SplitHadithKey(hadithKey).book + ":" + GetHadithValue(folder, hadithKey, "hadno") +
-         " - Riwana View";
+  const std::string hadno = GetHadithValue(folder, hadithKey, "hadno");
+  // A heading has no printed number to recall it by.
+  if (hadno.empty() || hadno == "0") return "";
+  return "*" + SplitHadithKey(hadithKey).book + ":" + hadno + " - Riwana View";
+}
+
+std::string RecordHadithReading(const ProgramFolder& folder, std::string_view hadithKey) {
+  TrackHadith(folder, SplitHadithKey(hadithKey).book, GetHadithValue(folder, hadithKey, "hadno"));
+  return HadithHistoryEntry(folder, hadithKey);
 }
 
 HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& session,
@@ -104,9 +111,8 @@ ShownHadith CreateHadithPage(const ProgramFolder& folder, HadithSession& session
   HadithPage page = BuildHadithPage(folder, session, hadithKey);
   YieldToUi();
   session.currentHadithKey = hadithKey;
-  ShownHadith shown{HadithSoftwareCaption(folder, hadithKey), HadithHistoryEntry(folder, hadithKey),
-                    std::move(page.notices)};
-  TrackHadith(folder, SplitHadithKey(hadithKey).book, GetHadithValue(folder, hadithKey, "hadno"));
+  ShownHadith shown{HadithSoftwareCaption(folder, hadithKey),
+                    RecordHadithReading(folder, hadithKey), std::move(page.notices)};
   ShowTempPage(folder, page.html, kHadithPageFile, view);
   return shown;
 }

@@ -32,8 +32,13 @@ std::string TranslateKeyHadith(const ProgramFolder& folder, std::string_view had
 // SetSoftwareCaption(1): the main window caption for the current hadith.
 std::string HadithSoftwareCaption(const ProgramFolder& folder, std::string_view hadithKey);
 
-// "*<book>:<hadno> - Riwana View".
+// "*<book>:<hadno> - Riwana View"; empty for a kitab or bab heading, which
+// the history could not open again.
 std::string HadithHistoryEntry(const ProgramFolder& folder, std::string_view hadithKey);
+
+// Records the reading of a hadith (a heading records nothing) and returns its
+// history entry: the hadith page does it, and so does the viewer for a hit.
+std::string RecordHadithReading(const ProgramFolder& folder, std::string_view hadithKey);
 
 // The page of `hadithKey` as CreateHadithPage builds it from the session's
 // current kitab and bab.
@@ -42,7 +47,7 @@ HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& ses
 
 struct ShownHadith {
   std::string windowCaption;  // the main window's new caption
-  std::string historyEntry;   // the line to add to the history list
+  std::string historyEntry;   // the line to add to the history list; empty for none
   std::vector<Notice> notices;
 };
 

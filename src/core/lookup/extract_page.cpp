@@ -1,6 +1,7 @@
 #include "lookup/extract_page.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "hadith/hadith_page.h"
 #include "hadith/hadith_store.h"
@@ -12,6 +13,8 @@
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/before_after.h"
+#include "text/character_references.h"
+#include "text/markup_closing.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -32,6 +35,17 @@ std::vector<std::string_view> Items(std::string_view list) {
   items.push_back(list.substr(start));
   return items;
 }
+
+bool IsUtf8Charset(std::string_view charset) {
+  std::string lower(charset);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "utf-8" || lower == "utf8";
+}
+
+// A block is printed whole on one page when it fits one, so a verse's heading
+// is never left at the foot of a page without its verse.
+constexpr std::string_view kBlockStart = "<div style='page-break-inside:avoid'>";
+constexpr std::string_view kBlockEnd = "</div>";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
@@ -72,6 +86,9 @@ std::string TranslationPart(const ProgramFolder& folder, std::string_view key,
                             std::string_view translation) {
   const TranslationStyle s = StyleOf(folder, translation);
   std::string text = ReadTextEntry(folder, translation, key);
+  // The page is Windows-1256; a UTF-8 text keeps its characters as references.
+  if (IsUtf8Charset(CatalogueValue(folder, translation, "charset")))
+    text = Utf8ToCharacterReferences(text);
   if (s.dir == "rtl") {
     ReplaceAll(text, "</syair> ", "</syair><p dir=" + s.dir + ">");
     ReplaceAll(text, "</p>", "</p><p dir=" + s.dir + ">");
@@ -172,13 +189,17 @@ ExtractPart BuildExtractPage(const ProgramFolder& folder, std::string_view list,
   for (std::string_view item : Items(list)) {
     if (!first) page.html += "<hr size=1>";
     first = false;
+    std::string block;
     if (StartsWith(item, "*")) {
-      ExtractPart block = ExtractGetHadith(folder, item.substr(1));
-      page.html += block.html;
-      for (Notice& notice : block.notices) page.notices.push_back(std::move(notice));
+      ExtractPart hadith = ExtractGetHadith(folder, item.substr(1));
+      block = std::move(hadith.html);
+      for (Notice& notice : hadith.notices) page.notices.push_back(std::move(notice));
     } else {
-      page.html += ExtractGetQuran(folder, item, translations);
+      block = ExtractGetQuran(folder, item, translations);
     }
+    // Whatever a block leaves open (a hadith ends inside its last colour) ends
+    // with it, so the next block has its own colours.
+    page.html += std::string(kBlockStart) + block + ClosingTags(block) + std::string(kBlockEnd);
   }
   page.html += "</body></html>";
   return page;

@@ -31,6 +31,9 @@ constexpr SettingRow kRows[] = {
     {"execute", "cabhead", "", kText},
     {"execute", "bmark", "0", kText},
     {"execute", "mushafpage", "1", kText},
+    // The main window as the reader left it (storage/window_placement.h).
+    {"window", "placement", "", kText},
+    {"window", "maximised", "0", kFlag},
 };
 
 // The colour names every browser knows (CSS level 4), lower case and sorted.

@@ -23,7 +23,8 @@ frmGenSelectTrn::frmGenSelectTrn(const ProgramFolder& folder, QWidget* parent) :
   Command1 = new QPushButton(QStringLiteral("&Continue"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setDefault(true);
-  Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+  // Alt+C is Continue's; Escape cancels.
+  Command2 = new QPushButton(QStringLiteral("Cancel"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
   auto* buttons = ButtonRow({Command1, Command2});
   auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "hadith/book_choice.h"
@@ -10,6 +11,7 @@
 #include "records/item_properties.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_notes.h"
+#include "ui/widgets/button_row.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -34,9 +36,17 @@ frmHadithSearchShow::frmHadithSearchShow(const ProgramFolder& folder, Prompter& 
   wowHadithShow = page.widget;
   wowHadithShow->setObjectName(QStringLiteral("wowHadithShow"));
   view_ = page.view;
+  cmdReadOn = new QPushButton(QStringLiteral("&Continue Reading"), this);
+  cmdReadOn->setObjectName(QStringLiteral("cmdReadOn"));
+  cmdReadOn->setToolTip(QStringLiteral("Read on from this hadith in the Hadith tab"));
+  connect(cmdReadOn, &QPushButton::clicked, this, [this] {
+    readOnAsked_ = true;
+    accept();
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(wowHadithShow);
+  layout->addLayout(ButtonRow({cmdReadOn}));
   resize(720, 560);
 
   mnPrintHadith2 = Item(this, "mnPrintHadith2", "Print", true);

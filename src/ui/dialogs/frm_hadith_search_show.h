@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 
 namespace qalamora {
 
@@ -28,6 +29,10 @@ class frmHadithSearchShow : public QDialog {
   HtmlView* view() const { return view_; }
 
   QWidget* wowHadithShow;
+  // Closes the viewer so the main window opens the hadith in the hadith
+  // reader, where the reader can go on from it.
+  QPushButton* cmdReadOn;
+  bool ReadOnAsked() const { return readOnAsked_; }
   QMenu* mnMenuHadith2;
   QAction *mnPrintHadith2, *mnCopyHadith2, *mnHadithTag2, *mnHadithNotes2, *mnHadithFolder2,
       *mnHadithProp2;
@@ -44,6 +49,7 @@ class frmHadithSearchShow : public QDialog {
   Prompter& prompter_;
   HtmlView* view_;
   std::string hadithKey_;  // the hadith on show
+  bool readOnAsked_ = false;
 };
 
 }  // namespace qalamora

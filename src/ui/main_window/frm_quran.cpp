@@ -7,10 +7,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 #include "hadith/book_choice.h"
+#include "hadith/hadith_recall.h"
 #include "hadith/hadith_session.h"
 #include "night_reading.h"
 #include "quran/exit_dialog.h"
@@ -55,7 +58,8 @@ void frmQuran::BuildControls() {
   SSTab1 = new TabFrame(Frame1);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   SSTab1->addTab(QStringLiteral("Quran"));
-  SSTab1->addTab(QStringLiteral("&Hadith"));
+  // Alt+H belongs to the Help menu.
+  SSTab1->addTab(QStringLiteral("Ha&dith"));
   SSTab1->addTab(QStringLiteral("Lookup"));
   SSTab1->addTab(QStringLiteral("History"));
   // The hadith tab opens with "Open Hadith...".
@@ -76,7 +80,9 @@ void frmQuran::BuildControls() {
     hadith->ShowOnFront(false);
     quran->ShowVerseStep(key);
   };
-  lookup->OpenHadith = [this](const std::string& key) { RecallHadith(key, false); };
+  lookup->OpenHadith = [this](const std::string& key) {
+    if (hadith->RecallHadith(key, false)) ReadHadith(hadith->session().viewerHadithKey);
+  };
 
   ProgressBar1 = new QProgressBar(client);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -91,8 +97,14 @@ void frmQuran::BuildControls() {
   const auto panelOff = [this] {
     if (mnmujamArab->isChecked()) MujamArab();
   };
-  quran->VerseShown = panelOff;
+  quran->VerseShown = [this, panelOff] {
+    panelOff();
+    // A verse asked for on the Hadith tab comes to the front with its tab.
+    if (SSTab1->currentIndex() == kHadithTab && hadith->PageOnFront())
+      SSTab1->setCurrentIndex(kQuranTab);
+  };
   hadith->KitabOpening = panelOff;
+  hadith->PageOnFrontChanged = [this](bool onFront) { NameStepButtons(onFront); };
   ShowProgress(false);
 
   PlaceDesignGeometry(client, dpi_);
@@ -127,6 +139,9 @@ void frmQuran::Start() {
   quran->FocusNavigator();
   resize(centralWidget()->size() +
          QSize(0, menuBar()->sizeHint().height() + Toolbar1->sizeHint().height()));
+  // Never so narrow that the toolbar overflows: its pop-up would cover the tabs.
+  setMinimumWidth(std::max(minimumSizeHint().width(), Toolbar1->sizeHint().width()));
+  RestorePlacement();
 }
 
 std::string frmQuran::GetKey() const { return quran->session().currentKey; }
@@ -156,7 +171,61 @@ void frmQuran::TabChanged(int tab) {
 }
 
 void frmQuran::RecallHadith(const std::string& reference, bool colonForm) {
-  hadith->RecallHadith(reference, colonForm);
+  // The reference dialog and the history open the hadith where the reader can
+  // go on; the viewer stays for a book the trees do not hold.
+  const HadithRecall recall = qalamora::RecallHadith(folder_, reference, colonForm);
+  if (!recall.accepted()) {
+    ShowNotice(prompter_, *recall.notice);
+    return;
+  }
+  if (ReadHadith(recall.key)) return;
+  hadith->session().viewerHadithKey = recall.key;
+  if (hadith->ShowInViewer(recall.key, ToQString(recall.viewerCaption))) ReadHadith(recall.key);
+}
+
+bool frmQuran::ReadHadith(const std::string& hadithKey) {
+  if (!hadith->session().moduleOpen) OpenHadithModule(nullptr);
+  if (!hadith->session().moduleOpen) return false;
+  SSTab1->setCurrentIndex(kHadithTab);
+  return hadith->OpenInReader(hadithKey);
+}
+
+void frmQuran::PrintShown() {
+  if (hadith->PageOnFront())
+    hadith->PrintHadith();
+  else
+    quran->PrintVerse();
+}
+
+void frmQuran::CopyShown() {
+  if (hadith->PageOnFront())
+    hadith->CopyHadith();
+  else
+    quran->CopyVerse();
+}
+
+void frmQuran::StepShown(int step) {
+  if (hadith->PageOnFront())
+    hadith->StepHadith(step);
+  else if (step < 0)
+    quran->PreviousVerse();
+  else
+    quran->NextVerse();
+}
+
+void frmQuran::NameStepButtons(bool hadithOnFront) {
+  quran->Command3->setText(hadithOnFront ? QStringLiteral("< Hadith") : QStringLiteral("< Verse"));
+  quran->Command4->setText(hadithOnFront ? QStringLiteral("Hadith >") : QStringLiteral("Verse >"));
+  quran->Command3->setToolTip(hadithOnFront ? QStringLiteral("Previous hadith")
+                                            : QStringLiteral("Previous verse"));
+  quran->Command4->setToolTip(hadithOnFront ? QStringLiteral("Next hadith")
+                                            : QStringLiteral("Next verse"));
+  if (hadithOnFront) {
+    quran->Command3->setEnabled(true);
+    quran->Command4->setEnabled(true);
+  } else {
+    quran->ControlVerseButton();
+  }
 }
 
 void frmQuran::ReloadHadithTrees() { BuildHadithTree(); }
@@ -223,6 +292,7 @@ void frmQuran::closeEvent(QCloseEvent* event) {
     if (outcome.notice) ShowNotice(prompter_, *outcome.notice);
     if (!outcome.endProgram) return event->ignore();
   }
+  SavePlacement();
   BackupAtExit();
   event->accept();
 }

@@ -2,6 +2,7 @@
 // The main window: the frame with its tab control, the menus, the toolbar and
 // the progress display. Each tab's content is a part of its own.
 #include <QMainWindow>
+#include <functional>
 #include <string>
 
 #include "storage/program_folder.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/view_factory.h"
 
 class QAction;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -91,8 +93,17 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenHadithNotes();
   void OpenGroups();
   void ShowHadithProperties();
-  // The hadith display window, as the folder window opens a hadith tag.
-  void ShowHadithDetail(const std::string& hadithKey);
+  // The hadith display window, as the folder window opens a hadith tag; the
+  // reading counts. True when the reader asked to read on in the reader.
+  bool ShowHadithDetail(const std::string& hadithKey);
+  // Opens the hadith in the hadith reader with its trees, opening the module
+  // first (the reader is asked); false when it could not be placed there.
+  bool ReadHadith(const std::string& hadithKey);
+  // The commands below the verse frame and their keys act on what the frame
+  // shows: the hadith page when it stands there, else the verse.
+  void PrintShown();
+  void CopyShown();
+  void StepShown(int step);
   void OpenHelp();
   // "Website...": the maker's home page in the system's browser.
   void OpenWebsite();
@@ -132,7 +143,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QProgressBar* ProgressBar1;
   QLabel* Label8;
 
-  // Menu items and toolbar buttons; those whose windows come later are disabled.
+  // Menu items; those whose windows come later are disabled. The toolbar's
+  // buttons (BtnTranslation, ...) show some of them.
   QAction *mnFavorite, *mnSavedLookup, *mnSAvedResult, *mnSurahDir, *mnJuzDir, *mnClearHistory,
       *mnQuit;
   QAction *mnBookmark, *mngMark, *mnNotes, *mnGroup, *mnLocate, *mnLookupWiz, *mnFilterSurah,
@@ -143,13 +155,11 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
       *mnMergeSearch;
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranMushaf, *mnMushafSurah, *mnMushafPage, *mnMushafVerse, *mnLocateMushaf;
+  QAction *mnPrintPage, *mnPrevious, *mnNext;  // what the verse frame shows
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
       *mnGotoMark;
-  QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
-      *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
-      *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
   // The hadith view's pop-up menu.
   QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
       *mnHadithProp;
@@ -169,6 +179,14 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void BuildPopups();
   void ConnectCommands();
   void TabChanged(int tab);
+  // "< Verse" and "Verse >" name what they move through.
+  void NameStepButtons(bool hadithOnFront);
+  // The window where the reader left it, and keeping it for the next start.
+  void RestorePlacement();
+  void SavePlacement();
+  // A window of hadith hits shows each in the viewer; when the reader asks to
+  // read on, `readOn` names the hadith and the window closes.
+  std::function<void(const std::string&)> ReadOnFrom(QDialog& window, std::string& readOn);
   // The module opened from a link of the loading window closes that window first.
   void OpenHadithModule(QWidget* closing);
   // CrHadithTw under the loading window, which shows its progress.

@@ -12,6 +12,7 @@
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/mushaf/frm_mushaf.h"
+#include "ui/widgets/compact_style.h"
 #include "ui/widgets/enabled_follower.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
@@ -67,6 +68,9 @@ const ItemRow kItems[] = {
     {&frmQuran::mnMushafPage, "mnMushafPage", "View Page...", true},
     {&frmQuran::mnMushafVerse, "mnMushafVerse", "Select Verse", true},
     {&frmQuran::mnLocateMushaf, "mnLocateMushaf", "Locate in Mushaf", true},
+    {&frmQuran::mnPrintPage, "mnPrintPage", "&Print...", true},
+    {&frmQuran::mnPrevious, "mnPrevious", "&Previous", true},
+    {&frmQuran::mnNext, "mnNext", "&Next", true},
     {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
     // Follows the lookup page's extract button.
     {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
@@ -107,11 +111,12 @@ struct MenuRow {
 const MenuRow kMenus[] = {
     {"&File",
      {&frmQuran::mnFavorite, &frmQuran::mnSavedLookup, &frmQuran::mnSAvedResult, nullptr,
-      &frmQuran::mnBackup, &frmQuran::mnRestore, nullptr, &frmQuran::mnQuit}},
+      &frmQuran::mnPrintPage, nullptr, &frmQuran::mnBackup, &frmQuran::mnRestore, nullptr,
+      &frmQuran::mnQuit}},
     {"&View",
-     {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnShowMap,
-      &frmQuran::mnTranslation, &frmQuran::mnConfig, &frmQuran::mnNightReading, nullptr,
-      &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
+     {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnPrevious, &frmQuran::mnNext,
+      nullptr, &frmQuran::mnShowMap, &frmQuran::mnTranslation, &frmQuran::mnConfig,
+      &frmQuran::mnNightReading, nullptr, &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
     {"&Al-Quran",
      {&frmQuran::mnLocate, &frmQuran::mnQuranMushaf, nullptr, &frmQuran::mnBookmark,
       &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
@@ -132,32 +137,49 @@ const MenuRow kMenus[] = {
     {"&Help", {&frmQuran::mnhelp, &frmQuran::mnWeb, nullptr, &frmQuran::mnWelcome}},
 };
 
+// The keys a desktop reader expects. On the Hadith tab, once a kitab is open,
+// print and previous/next act on the hadith.
+struct KeyRow {
+  Member item;
+  QKeyCombination keys;
+};
+
+const KeyRow kKeys[] = {
+    {&frmQuran::mnhelp, Qt::Key_F1},
+    {&frmQuran::mnLocate, Qt::CTRL | Qt::Key_G},
+    {&frmQuran::mnSearchTrans, Qt::CTRL | Qt::Key_F},
+    {&frmQuran::mnPrintPage, Qt::CTRL | Qt::Key_P},
+    {&frmQuran::mnQuit, Qt::CTRL | Qt::Key_Q},
+    {&frmQuran::mnPrevious, Qt::ALT | Qt::Key_Left},
+    {&frmQuran::mnNext, Qt::ALT | Qt::Key_Right},
+};
+
+// A toolbar button is a menu item under a short caption: one action, one
+// handler, one enabled state.
 struct ButtonRow {
-  Member member;
   const char* name;
+  Member item;
   const char* caption;
   const char* tip;
-  bool enabled;
 };
 
 const ButtonRow kButtons[] = {
-    {&frmQuran::BtnGotoQuranVerse, "BtnGotoQuranVerse", "Go to", "Go to verse", true},
-    {&frmQuran::BtnTranslation, "BtnTranslation", "Texts", "Select translations", true},
-    {&frmQuran::BtnQuranTextFormat, "BtnQuranTextFormat", "Format", "Quran text settings", true},
-    {&frmQuran::BtnAbout, "BtnAbout", "About", "About", true},
-    {&frmQuran::BtnDocs, "BtnDocs", "Help", "Help topics", true},
-    {&frmQuran::BtnLookup, "BtnLookup", "Lookup", "Lookup editor", true},
-    {&frmQuran::BtnLookupQuery, "BtnLookupQuery", "Queries", "Saved lookup queries", true},
-    {&frmQuran::BtnSearchQuran, "BtnSearchQuran", "Search", "Search the translations", true},
-    {&frmQuran::BtnSearchResult, "BtnSearchResult", "Results", "Saved search results", true},
-    {&frmQuran::BtnMujam, "BtnMujam", "Index", "Index of Al-Quran (Kalimora)", true},
-    {&frmQuran::BtnMyFavo, "BtnMyFavo", "Favourites", "My favourites", true},
-    {&frmQuran::BtnStatistic, "BtnStatistic", "Statistics", "Reading statistics", true},
-    {&frmQuran::BtnGotoHadith, "BtnGotoHadith", "Hadith", "Go to hadith", true},
-    {&frmQuran::BtnSearchHadith, "BtnSearchHadith", "Search Hadith", "Search Riwana", true},
-    {&frmQuran::BtnTbSearchMerge, "BtnTbSearchMerge", "Merge", "Merge search", true},
-    {&frmQuran::BtnHadithTextFormat, "BtnHadithTextFormat", "Hadith Format", "Hadith text settings",
-     true},
+    {"BtnGotoQuranVerse", &frmQuran::mnLocate, "Go to", "Go to verse"},
+    {"BtnTranslation", &frmQuran::mnTranslation, "Texts", "Select translations"},
+    {"BtnQuranTextFormat", &frmQuran::mnConfig, "Format", "Quran text settings"},
+    {"BtnAbout", &frmQuran::mnWelcome, "About", "About"},
+    {"BtnDocs", &frmQuran::mnhelp, "Help", "Help topics"},
+    {"BtnLookup", &frmQuran::mnLookupWiz, "Lookup", "Lookup editor"},
+    {"BtnLookupQuery", &frmQuran::mnSavedLookup, "Queries", "Saved lookup queries"},
+    {"BtnSearchQuran", &frmQuran::mnSearchTrans, "Search", "Search the translations"},
+    {"BtnSearchResult", &frmQuran::mnSAvedResult, "Results", "Saved search results"},
+    {"BtnMujam", &frmQuran::mnmujamArab, "Index", "Index of Al-Quran (Kalimora)"},
+    {"BtnMyFavo", &frmQuran::mnFavorite, "Favourites", "My favourites"},
+    {"BtnStatistic", &frmQuran::mnTracking, "Statistics", "Reading statistics"},
+    {"BtnGotoHadith", &frmQuran::mnHadithGoto, "Hadith", "Go to hadith"},
+    {"BtnSearchHadith", &frmQuran::mnSearchHadith, "Search Hadith", "Search Riwana"},
+    {"BtnTbSearchMerge", &frmQuran::mnMergeSearch, "Merge", "Merge search"},
+    {"BtnHadithTextFormat", &frmQuran::mnHadithTExtFormat, "Hadith Format", "Hadith text settings"},
 };
 
 QAction* MakeAction(QWidget* owner, const char* name, const char* caption, bool enabled) {
@@ -186,6 +208,9 @@ void frmQuran::BuildMenus() {
   mnmujamArab->setCheckable(true);
   mnNightReading->setCheckable(true);
   mnSurahDir->setChecked(true);
+  for (const KeyRow& row : kKeys) (this->*row.item)->setShortcut(row.keys);
+  mnPrevious->setToolTip(QStringLiteral("Previous verse, or previous hadith on the Hadith tab"));
+  mnNext->setToolTip(QStringLiteral("Next verse, or next hadith on the Hadith tab"));
   for (const MenuRow& row : kMenus)
     AddItems(menuBar()->addMenu(QString::fromLatin1(row.caption)), this, row.items);
 }
@@ -195,11 +220,21 @@ void frmQuran::BuildToolbar() {
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
   Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Every button fits the window's least width: a toolbar that overflows
+  // opens its hidden buttons over the tab headers.
+  auto* compact = new CompactStyle;
+  compact->setParent(Toolbar1);
+  Toolbar1->setStyle(compact);
   for (const ButtonRow& row : kButtons) {
-    QAction* button = MakeAction(this, row.name, row.caption, row.enabled);
-    button->setToolTip(QString::fromLatin1(row.tip));
-    Toolbar1->addAction(button);
-    this->*row.member = button;
+    // A button shows the item's icon text and tip; the menu shows its text.
+    QAction* item = this->*row.item;
+    item->setIconText(QString::fromLatin1(row.caption));
+    item->setToolTip(QString::fromLatin1(row.tip));
+    Toolbar1->addAction(item);
+    QWidget* button = Toolbar1->widgetForAction(item);
+    button->setObjectName(QString::fromLatin1(row.name));
+    // A widget's style is its own, not its children's.
+    button->setStyle(Toolbar1->style());
   }
 }
 
@@ -239,34 +274,29 @@ void frmQuran::ConnectCommands() {
   on(mnMushafVerse, this, [this] { OpenMushaf(&frmMushaf::SelectVerse); });
   on(mnLocateMushaf, this, &frmQuran::LocateInMushaf);
   on(mnQuranSingle, this, &frmQuran::OpenSingle);
-  on(BtnGotoQuranVerse, this, &frmQuran::OpenGoto);
-  on(BtnTranslation, this, &frmQuran::OpenTranslation);
-  on(BtnQuranTextFormat, this, &frmQuran::OpenTextSettings);
-  on(BtnAbout, this, &frmQuran::OpenAbout);
   on(mnClearHistory, quran, &QuranTab::ClearHistory);
   on(mnShowMap, quran, &QuranTab::ShowMap);
   on(mnPrint, quran, &QuranTab::PrintVerse);
   on(mnCopy, quran, &QuranTab::CopyVerse);
+  on(mnPrintPage, this, &frmQuran::PrintShown);
+  on(mnPrevious, this, [this] { StepShown(-1); });
+  on(mnNext, this, [this] { StepShown(1); });
+  connect(quran->Command3, &QPushButton::clicked, this, [this] { StepShown(-1); });
+  connect(quran->Command4, &QPushButton::clicked, this, [this] { StepShown(1); });
+  connect(quran->Command6, &QPushButton::clicked, this, &frmQuran::CopyShown);
+  connect(quran->Command7, &QPushButton::clicked, this, &frmQuran::PrintShown);
   on(mnSurahNodes, quran, &QuranTab::createQuranDir2);
   on(mnOpenHadith, this, &frmQuran::OpenHadith);
   on(mnHadithGoto, this, &frmQuran::OpenHadithGoto);
-  on(BtnGotoHadith, this, &frmQuran::OpenHadithGoto);
   on(mnSunan, this, &frmQuran::OpenSufranOptions);
   on(mnHadithTExtFormat, this, &frmQuran::OpenHadithTextSettings);
-  on(BtnHadithTextFormat, this, &frmQuran::OpenHadithTextSettings);
   on(mnTracking, this, &frmQuran::OpenTracking);
   on(mnSEarchAr, this, &frmQuran::OpenKeyboardSearch);
   on(mnSearchTrans, this, &frmQuran::OpenTranslationSearch);
-  on(BtnSearchQuran, this, &frmQuran::OpenTranslationSearch);
   on(mnSAvedResult, this, &frmQuran::OpenSavedResults);
   on(mnSearchHadith, this, [this] { OpenHadithSearch(false); });
-  on(BtnSearchHadith, this, [this] { OpenHadithSearch(false); });
   on(mnMergeSearch, this, [this] { OpenHadithSearch(true); });
-  on(BtnTbSearchMerge, this, [this] { OpenHadithSearch(true); });
-  on(BtnSearchResult, this, &frmQuran::OpenSavedResults);
-  on(BtnStatistic, this, &frmQuran::OpenTracking);
   on(mnFavorite, this, &frmQuran::OpenFavorites);
-  on(BtnMyFavo, this, &frmQuran::OpenFavorites);
   on(mnBookmark, this, [this] { OpenBookmark(true); });
   on(mnMarkThis, this, [this] { OpenBookmark(false); });
   on(mngMark, this, &frmQuran::MarkBySystem);
@@ -296,15 +326,11 @@ void frmQuran::ConnectCommands() {
     mnmujamArab->setChecked(!mnmujamArab->isChecked());
     MujamArab();
   });
-  on(BtnMujam, this, &frmQuran::MujamArab);
   on(mnhelp, this, &frmQuran::OpenHelp);
-  on(BtnDocs, this, &frmQuran::OpenHelp);
   on(mnWeb, this, &frmQuran::OpenWebsite);
   on(mnSavedLookup, this, &frmQuran::OpenSavedLookups);
-  on(BtnLookupQuery, this, &frmQuran::OpenSavedLookups);
   on(mnFilterSurah, this, &frmQuran::OpenLookupFilter);
   on(mnLookupWiz, this, &frmQuran::OpenLookupEditor);
-  on(BtnLookup, this, &frmQuran::OpenLookupEditor);
   on(mnFilterMak, lookup, [this] { lookup->FilterSurahType("1"); });
   on(mnFilterMad, lookup, [this] { lookup->FilterSurahType("2"); });
   on(mnPrintHadith, hadith, &HadithTab::PrintHadith);

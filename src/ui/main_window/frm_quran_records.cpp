@@ -13,7 +13,6 @@
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_float.h"
 #include "ui/dialogs/frm_group.h"
-#include "ui/dialogs/frm_hadith_search_show.h"
 #include "ui/dialogs/frm_notes.h"
 #include "ui/dialogs/frm_open.h"
 #include "ui/main_window/frm_quran.h"
@@ -67,16 +66,17 @@ void frmQuran::MarkBySystem() {
 }
 
 void frmQuran::OpenFavorites() {
+  std::string readOn;
+  std::function<void(const std::string&)> showHadith;
   frmOpen dialog(
-      folder_, prompter_, *this, [this](const std::string& key) { ShowHadithDetail(key); }, this);
+      folder_, prompter_, *this, [&showHadith](const std::string& key) { showHadith(key); }, this);
+  showHadith = ReadOnFrom(dialog, readOn);
   RunModal(dialog);
+  if (!readOn.empty()) ReadHadith(readOn);
 }
 
-void frmQuran::ShowHadithDetail(const std::string& hadithKey) {
-  frmHadithSearchShow viewer(folder_, prompter_, views_, this);
-  viewer.setWindowTitle(QStringLiteral("Detailed Hadith Search:"));
-  for (const Notice& notice : viewer.ShowHadith(hadithKey)) ShowNotice(prompter_, notice);
-  RunModal(viewer);
+bool frmQuran::ShowHadithDetail(const std::string& hadithKey) {
+  return hadith->ShowInViewer(hadithKey, QStringLiteral("Detailed Hadith Search:"));
 }
 
 void frmQuran::FloatVerse() {

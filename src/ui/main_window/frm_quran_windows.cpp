@@ -110,17 +110,30 @@ void frmQuran::OpenTranslationSearch() {
 void frmQuran::OpenSavedResults() {
   frmOpenSearch dialog(folder_, prompter_, *this, views_, this);
   dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
-  dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
+  std::string readOn;
+  dialog.ShowHadith = ReadOnFrom(dialog, readOn);
   RunModal(dialog);
+  if (!readOn.empty()) ReadHadith(readOn);
 }
 
 void frmQuran::OpenHadithSearch(bool merged) {
   frmHadithSearch dialog(folder_, prompter_, this);
   dialog.RunLookup = [this](const std::string& text) { lookup->RunLookup(text); };
   dialog.AddHistory = [this](const std::string& entry) { quran->List2->addItem(ToQString(entry)); };
-  dialog.ShowHadith = [this](const std::string& key) { ShowHadithDetail(key); };
+  std::string readOn;
+  dialog.ShowHadith = ReadOnFrom(dialog, readOn);
   if (merged) dialog.EnterMergeMode();
   RunModal(dialog);
+  if (!readOn.empty()) ReadHadith(readOn);
+}
+
+std::function<void(const std::string&)> frmQuran::ReadOnFrom(QDialog& window, std::string& readOn) {
+  return [this, &window, &readOn](const std::string& key) {
+    if (!ShowHadithDetail(key)) return;
+    // Reading on leaves the window of hits for the hadith reader.
+    readOn = key;
+    window.close();
+  };
 }
 
 void frmQuran::OpenHelp() {

@@ -36,6 +36,9 @@ void HadithTab::ShowPageControls(bool shown) {
   TreeView4->setVisible(shown);
   wowCHadith->setVisible(shown);
   shared_.verseView->setVisible(!shown);
+  const bool changed = shown != pageOnFront_;
+  pageOnFront_ = shown;
+  if (changed && PageOnFrontChanged) PageOnFrontChanged(shown);
 }
 
 void HadithTab::ShowOnFront(bool front) {

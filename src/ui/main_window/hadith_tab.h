@@ -1,5 +1,5 @@
 #pragma once
-// The Hadith part of the main window: the book tree on the "&Hadith" tab, and
+// The Hadith part of the main window: the book tree on the Hadith tab, and
 // in the verse frame the bab tree and the hadith page view, which take the
 // verse view's place while the tab is current. It holds the hadith session.
 #include <QObject>
@@ -46,6 +46,9 @@ class HadithTab : public QObject {
 
   // Called before a kitab is opened.
   std::function<void()> KitabOpening;
+  // Called when the bab tree and the page take the verse view's place (true)
+  // or give it back (false).
+  std::function<void(bool onFront)> PageOnFrontChanged;
 
   const HadithSession& session() const { return session_; }
   HadithSession& session() { return session_; }
@@ -58,11 +61,23 @@ class HadithTab : public QObject {
   void GetBabinKitab(const std::string& kitabKey);
   void CreateHadithPage(const std::string& hadithKey);
   // RecallHadith: the hadith a reference names, in the hadith viewer window.
-  void RecallHadith(const std::string& reference, bool colonForm);
+  // True when the reader asked there to read on in the reader.
+  bool RecallHadith(const std::string& reference, bool colonForm);
+  // The hadith viewer for a hadith key under `caption`: the reading counts.
+  // True when the reader asked to read on in the reader.
+  bool ShowInViewer(const std::string& hadithKey, const QString& caption);
+  // Opens the hadith's kitab, selects it in the bab tree and shows its page,
+  // as the reader's clicks would. False when the book tree has no node for it.
+  bool OpenInReader(const std::string& hadithKey);
+  // The hadith `step` places before (negative) or after the one on show, in
+  // the bab tree's order; nothing past either end.
+  void StepHadith(int step);
   void PrintHadith();
   void CopyHadith();
   // True while the page on show is a hadith: the hadith menu acts on it.
   bool HadithOnShow() const { return hadithOnShow_; }
+  // True while the bab tree and the page stand in the verse view's place.
+  bool PageOnFront() const { return pageOnFront_; }
   // The tab came to the front (true) or the Quran tab did (false): the bab
   // tree and the page take or give back the verse view's place.
   void ShowOnFront(bool front);
@@ -73,6 +88,9 @@ class HadithTab : public QObject {
 
  private:
   void ConnectCommands();
+  // Opening a kitab: the page and path name it, and the bab tree fills.
+  void OpenKitab(const std::string& key, const QString& path, const std::string& title);
+  void ShowBabNode(QTreeWidgetItem* item);
   void ShowNotices(const std::vector<Notice>& notices);
   void ShowPageControls(bool shown);
   // SetSoftwareCaption(1): the window caption and the path caption.
@@ -89,6 +107,7 @@ class HadithTab : public QObject {
   LatestRequest treeClicks_;  // clicks and keys in either tree, one build at a time
   bool kitabOpened_ = false;  // the page view has shown something in this run
   bool hadithOnShow_ = false;
+  bool pageOnFront_ = false;
 };
 
 }  // namespace qalamora

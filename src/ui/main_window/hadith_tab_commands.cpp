@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTreeWidgetItemIterator>
 
 #include "hadith/book_choice.h"
 #include "hadith/hadith_page.h"
 #include "hadith/hadith_recall.h"
+#include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "html_view.h"
 #include "ui/dialogs/frm_hadith_search_show.h"
@@ -36,18 +38,20 @@ void HadithTab::BookNodeClicked(QTreeWidgetItem* item) {
   if (key.starts_with("sunan")) return;
   // What the build needs is taken now: the item may be gone by the time it runs.
   treeClicks_.Run([this, key, path = HadithNodeTree::FullPath(item),
-                   title = ToProgramTextMarked(item->text(0))] {
-    if (KitabOpening) KitabOpening();
-    shared_.pathFrame->setTitle(path);
-    kitabOpened_ = true;
-    hadithOnShow_ = false;
-    ShowPageControls(true);
-    hadithView_->ShowString(KitabOpeningHtml(title));
-    // Only the window caption: the path frame keeps the kitab's path until a
-    // hadith of it is shown, rather than the path of a bab of the last kitab.
-    SetWindowCaption();
-    GetBabinKitab(key);
-  });
+                   title = ToProgramTextMarked(item->text(0))] { OpenKitab(key, path, title); });
+}
+
+void HadithTab::OpenKitab(const std::string& key, const QString& path, const std::string& title) {
+  if (KitabOpening) KitabOpening();
+  shared_.pathFrame->setTitle(path);
+  kitabOpened_ = true;
+  hadithOnShow_ = false;
+  ShowPageControls(true);
+  hadithView_->ShowString(KitabOpeningHtml(title));
+  // Only the window caption: the path frame keeps the kitab's path until a
+  // hadith of it is shown, rather than the path of a bab of the last kitab.
+  SetWindowCaption();
+  GetBabinKitab(key);
 }
 
 void HadithTab::GetBabinKitab(const std::string& kitabKey) {
@@ -75,11 +79,50 @@ void HadithTab::BabNodeClicked(QTreeWidgetItem* item) {
       });
 }
 
+void HadithTab::ShowBabNode(QTreeWidgetItem* item) {
+  TreeView4->setCurrentItem(item);
+  CreateHadithPage(
+      BabTreeClick(session_, HadithNodeTree::KeyOf(item), HadithNodeTree::KeyOf(item->parent())));
+}
+
+bool HadithTab::OpenInReader(const std::string& hadithKey) {
+  const std::optional<HadithTreePlace> place = FindInHadithTrees(folder_, hadithKey);
+  if (!place) return false;
+  const std::string book = SplitHadithKey(hadithKey).book;
+  QTreeWidgetItem* kitab = TreeView3->Find(book + "_" + place->kitabEntry);
+  if (!kitab) return false;
+  TreeView3->setCurrentItem(kitab);
+  OpenKitab(HadithNodeTree::KeyOf(kitab), HadithNodeTree::FullPath(kitab),
+            ToProgramTextMarked(kitab->text(0)));
+  QTreeWidgetItem* node =
+      TreeView4->Find(place->babHeading ? "x" + book + "_" + place->babEntry : hadithKey);
+  if (!node) return false;
+  ShowBabNode(node);
+  return true;
+}
+
+void HadithTab::StepHadith(int step) {
+  // Hadith nodes only: a bab heading is passed over, as the reader reads on.
+  std::vector<QTreeWidgetItem*> hadith;
+  int at = -1;
+  for (QTreeWidgetItemIterator it(TreeView4); *it; ++it) {
+    if (*it == TreeView4->currentItem()) at = static_cast<int>(hadith.size());
+    if (!HadithNodeTree::KeyOf(*it).starts_with('x')) hadith.push_back(*it);
+  }
+  if (hadith.empty()) return;
+  const bool onHadith =
+      at >= 0 && at < static_cast<int>(hadith.size()) && hadith[at] == TreeView4->currentItem();
+  // From a bab heading (or nothing), the next hadith is the first after it.
+  const int target = at < 0 ? (step > 0 ? 0 : -1) : (onHadith || step < 0 ? at + step : at);
+  if (target < 0 || target >= static_cast<int>(hadith.size())) return;
+  treeClicks_.Run([this, item = hadith[target]] { ShowBabNode(item); });
+}
+
 void HadithTab::CreateHadithPage(const std::string& hadithKey) {
   const ShownHadith shown = qalamora::CreateHadithPage(folder_, session_, hadithKey, *hadithView_);
   hadithOnShow_ = !session_.babHeadingShown;
   shared_.pathFrame->window()->setWindowTitle(ToQString(shown.windowCaption));
-  shared_.history->addItem(ToQString(shown.historyEntry));
+  if (!shown.historyEntry.empty()) shared_.history->addItem(ToQString(shown.historyEntry));
   shared_.pathFrame->setTitle(PathCaption());
   ShowNotices(shown.notices);
 }
@@ -101,17 +144,24 @@ void HadithTab::SetSoftwareCaption() {
                                                                 : PathCaption());
 }
 
-void HadithTab::RecallHadith(const std::string& reference, bool colonForm) {
+bool HadithTab::RecallHadith(const std::string& reference, bool colonForm) {
   const HadithRecall recall = qalamora::RecallHadith(folder_, reference, colonForm);
   if (!recall.accepted()) {
     ShowNotice(prompter_, *recall.notice);
-    return;
+    return false;
   }
   session_.viewerHadithKey = recall.key;
+  return ShowInViewer(recall.key, ToQString(recall.viewerCaption));
+}
+
+bool HadithTab::ShowInViewer(const std::string& hadithKey, const QString& caption) {
   frmHadithSearchShow viewer(folder_, prompter_, views_, shared_.pathFrame->window());
-  viewer.setWindowTitle(ToQString(recall.viewerCaption));
-  ShowNotices(viewer.ShowHadith(recall.key));
+  viewer.setWindowTitle(caption);
+  ShowNotices(viewer.ShowHadith(hadithKey));
+  const std::string entry = RecordHadithReading(folder_, hadithKey);
+  if (!entry.empty()) shared_.history->addItem(ToQString(entry));
   RunModal(viewer);
+  return viewer.ReadOnAsked();
 }
 
 void HadithTab::PrintHadith() {

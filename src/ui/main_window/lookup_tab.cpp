@@ -37,7 +37,8 @@ LookupTab::LookupTab(const ProgramFolder& folder, Prompter& prompter, const Html
 void LookupTab::BuildControls(int lookupTab) {
   txtLookup = Named(new QLineEdit, "txtLookup");
   txtLookup->setToolTip(QStringLiteral("Lookup query, e.g. 255:2;1-7:1;*1:1"));
-  Command8 = Named(new QPushButton(QStringLiteral("&Lookup")), "Command8");
+  // Alt+L belongs to the Lookup menu.
+  Command8 = Named(new QPushButton(QStringLiteral("L&ookup")), "Command8");
   TreeView2 = Named(new VerseTree, "TreeView2");
   Command9 = Named(new QPushButton(QStringLiteral("&Save Lookup")), "Command9");
   Command10 = Named(new QPushButton(QStringLiteral("E&xtract")), "Command10");

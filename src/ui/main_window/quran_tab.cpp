@@ -9,6 +9,7 @@
 #include "quran/captions.h"
 #include "quran/show_verse.h"
 #include "quran/verse_nodes.h"
+#include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/fitted_label.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/program_text.h"
@@ -40,6 +41,7 @@ void QuranTab::BuildControls(const HtmlViewFactory& views, QWidget* client, int 
     tabs_->place(control, quranTab);
   tabs_->setControlShown(TreeView5, false);
   List2 = Named(new QListWidget, "List2");
+  ShowCutTextOnHover(List2);
   tabs_->place(List2, historyTab);
 
   Frame2 = Named(new QGroupBox(client), "Frame2");
@@ -53,6 +55,8 @@ void QuranTab::BuildControls(const HtmlViewFactory& views, QWidget* client, int 
   Command3 = Named(new QPushButton(QStringLiteral("< Verse"), client), "Command3");
   Command4 = Named(new QPushButton(QStringLiteral("Verse >"), client), "Command4");
   Command5 = Named(new QPushButton(QStringLiteral("Surah >>"), client), "Command5");
+  // Previous / next verse, copy and print act on what the frame shows: the
+  // main window wires them.
   Command6 = Named(new QPushButton(QStringLiteral("&Copy"), client), "Command6");
   Command7 = Named(new QPushButton(QStringLiteral("&Print"), client), "Command7");
   Command2->setToolTip(QStringLiteral("Previous surah"));
@@ -66,11 +70,7 @@ void QuranTab::ConnectCommands() {
   connect(Text1, &QLineEdit::returnPressed, this, &QuranTab::Go);
   connect(Label5, &QLabel::linkActivated, this, &QuranTab::AskQuickRecall);
   connect(Command2, &QPushButton::clicked, this, &QuranTab::PreviousSurah);
-  connect(Command3, &QPushButton::clicked, this, &QuranTab::PreviousVerse);
-  connect(Command4, &QPushButton::clicked, this, &QuranTab::NextVerse);
   connect(Command5, &QPushButton::clicked, this, &QuranTab::NextSurah);
-  connect(Command6, &QPushButton::clicked, this, &QuranTab::CopyVerse);
-  connect(Command7, &QPushButton::clicked, this, &QuranTab::PrintVerse);
   for (VerseTree* tree : {TreeView1, TreeView5}) {
     connect(tree, &QTreeWidget::itemClicked, this,
             [this, tree](QTreeWidgetItem* item) { TreeNodeClicked(tree, item); });

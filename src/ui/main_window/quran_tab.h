@@ -78,6 +78,8 @@ class QuranTab : public QObject {
   void ShowCaption();
   // The step every move to a verse ends in.
   void ShowVerseStep(const std::string& key);
+  // Enables the previous / next verse buttons to fit the position.
+  void ControlVerseButton();
   // The current verse's page built again (after its records changed), with
   // no new history entry.
   void RefreshVersePage();
@@ -107,7 +109,6 @@ class QuranTab : public QObject {
   // Names the current verse's path in the navigator in use.
   void ShowNavigationPath();
   bool SelectInTrees(const std::string& key);
-  void ControlVerseButton();
   VerseTree* ActiveTree() const;
   void VerseLinkClicked(const std::string& url);
   void SetWindowCaption(const std::string& caption);

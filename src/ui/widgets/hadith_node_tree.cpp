@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/tree_images.h"
 
@@ -16,6 +17,8 @@ HadithNodeTree::HadithNodeTree(QWidget* parent) : QTreeWidget(parent) {
   // Kitab titles are long: scroll sideways rather than cut them.
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // A name running past the tree's edge reads whole on hover.
+  ShowCutTextOnHover(this);
 }
 
 void HadithNodeTree::Fill(const std::vector<HadithTreeNode>& nodes) {

@@ -41,11 +41,26 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
   return QMessageBox::Ok;
 }
 
+// A box is as wide as its longest unbroken run of text: an extract list is
+// one such run of thousands of characters. A zero-width space after each
+// separator lets it wrap within the screen, and shows as nothing.
+QString Breakable(const QString& text) {
+  QString out;
+  out.reserve(text.size() + text.size() / 8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    out += text[i];
+    if (text[i] == QLatin1Char(';') && i + 1 < text.size() && !text[i + 1].isSpace())
+      out += QChar(0x200B);
+  }
+  return out;
+}
+
 }  // namespace
 
 PromptAnswer QtPrompter::Message(const QString& text, const QString& title, PromptIcon icon,
                                  PromptButtons buttons) {
-  QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
+  QMessageBox box(BoxIcon(icon), title, Breakable(text), BoxButtons(buttons),
+                  QApplication::activeWindow());
   switch (RunModal(box)) {
     case QMessageBox::Yes:
       return PromptAnswer::Yes;

@@ -3,21 +3,33 @@
 #include <QResizeEvent>
 #include <QTabBar>
 
+#include "ui/widgets/compact_style.h"
+
 namespace qalamora {
 
 TabFrame::TabFrame(QWidget* parent) : QFrame(parent), bar_(new QTabBar(this)) {
   setFrameShape(QFrame::StyledPanel);
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
-  // Four tabs share a narrow fixed width.
-  bar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+  // Four tabs share a narrow fixed width. Drawn by the style, so they look
+  // like tabs; a caption that does not fit is cut with an ellipsis and shown
+  // whole on hover.
+  auto* compact = new CompactStyle;
+  compact->setParent(bar_);
+  bar_->setStyle(compact);
+  bar_->setElideMode(Qt::ElideRight);
+  bar_->setUsesScrollButtons(false);
   connect(bar_, &QTabBar::currentChanged, this, [this](int tab) {
     applyVisibility();
     emit currentChanged(tab);
   });
 }
 
-int TabFrame::addTab(const QString& caption) { return bar_->addTab(caption); }
+int TabFrame::addTab(const QString& caption) {
+  const int tab = bar_->addTab(caption);
+  bar_->setTabToolTip(tab, QString(caption).remove(QLatin1Char('&')));
+  return tab;
+}
 void TabFrame::setTabEnabled(int tab, bool enabled) { bar_->setTabEnabled(tab, enabled); }
 bool TabFrame::isTabEnabled(int tab) const { return bar_->isTabEnabled(tab); }
 int TabFrame::currentIndex() const { return bar_->currentIndex(); }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -15,6 +16,8 @@ VerseTree::VerseTree(QWidget* parent) : QTreeWidget(parent) {
   // Stretch names such as "al-Baqarah (142-252)" are read whole: scroll sideways, never cut them.
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // A name running past the tree's edge reads whole on hover.
+  ShowCutTextOnHover(this);
 }
 
 void VerseTree::Fill(std::vector<TreeNodeData> nodes) {

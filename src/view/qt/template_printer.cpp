@@ -11,6 +11,7 @@
 
 #include "storage/atomic_file.h"
 #include "view/qt/pdf_bands.h"
+#include "view/qt/print_name.h"
 #include "view/qt/view_profile.h"
 
 namespace qalamora {
@@ -58,8 +59,8 @@ double TemplatePrinter::paintWidthPoints() const { return paintPoints_.width(); 
 void TemplatePrinter::start() {
   if (!page_) return finish(false);
   busy_ = true;
-  facts_.title = page_->title();
-  facts_.url = page_->url().toString(QUrl::PreferLocalFile);
+  facts_.title = printer_->docName();
+  facts_.url = PrintedAddress(page_->url());
   facts_.when = QDateTime::currentDateTime();
   // Taken before painting, which sets the margins aside.
   layout_ = printer_->pageLayout();

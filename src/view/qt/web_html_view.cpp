@@ -12,6 +12,7 @@
 
 #include "storage/atomic_file.h"
 #include "view/qt/link_page.h"
+#include "view/qt/print_name.h"
 #include "view/qt/print_template.h"
 #include "view/qt/template_printer.h"
 #include "view/qt/view_profile.h"
@@ -123,7 +124,14 @@ void WebHtmlView::SelectAll() {
 bool WebHtmlView::PrintWithTemplate(const std::string& templatePath) {
   if (printer_ && printer_->busy()) return false;
   auto target = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  target->setDocName(title());
+  // A page of the program's own has no title of its own: the window names
+  // what is on show.
+  const QString printed = PrintedTitle(title(), url(), window()->windowTitle());
+  target->setDocName(printed);
+  target->setOutputFileName(SuggestedPdfPath(printed, DocumentsFolder()));
+  // The suggestion is for printing to a file; a printer, when there is one,
+  // stays the first choice.
+  target->setOutputFormat(QPrinter::NativeFormat);
   target->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
   if (!choosePrinter || !choosePrinter(*target)) return false;
   printer_ = std::make_unique<TemplatePrinter>(page_, std::move(target),

@@ -2,6 +2,8 @@
 // The main window on a small program folder with fake views and a scripted
 // prompter, and a modal driver that works the dialogs it opens.
 #include <QDialog>
+#include <QToolBar>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -50,6 +52,10 @@ struct ReaderWindow {
     window->Start();
   }
   std::string key() const { return window->GetKey(); }
+  // The toolbar button with this key, as the reader clicks it.
+  QToolButton* button(const char* key) const {
+    return window->Toolbar1->findChild<QToolButton*>(QString::fromLatin1(key));
+  }
 
   static TempFolder::Keys WithVerse(const std::string& verse, TempFolder::Keys execute) {
     if (!verse.empty()) execute.insert(execute.begin(), {"verse", verse});

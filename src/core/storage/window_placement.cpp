@@ -1,0 +1,56 @@
+#include "storage/window_placement.h"
+
+#include <charconv>
+#include <vector>
+
+#include "storage/program_folder.h"
+
+namespace qalamora {
+namespace {
+
+constexpr std::string_view kSection = "window";
+constexpr std::string_view kPlacementKey = "placement";
+constexpr std::string_view kMaximisedKey = "maximised";
+
+std::optional<int> WholeNumber(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<WindowPlacement> ParseWindowPlacement(std::string_view text, bool maximised) {
+  std::vector<int> numbers;
+  while (true) {
+    const size_t comma = text.find(',');
+    const std::optional<int> number = WholeNumber(text.substr(0, comma));
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (numbers.size() != 4 || numbers[2] < 1 || numbers[3] < 1) return std::nullopt;
+  return WindowPlacement{numbers[0], numbers[1], numbers[2], numbers[3], maximised};
+}
+
+std::string FormatWindowPlacement(const WindowPlacement& placement) {
+  return std::to_string(placement.left) + "," + std::to_string(placement.top) + "," +
+         std::to_string(placement.width) + "," + std::to_string(placement.height);
+}
+
+std::optional<WindowPlacement> ReadWindowPlacement(const ProgramFolder& folder) {
+  return ParseWindowPlacement(folder.ReadIniValue(kSettingsFile, kSection, kPlacementKey),
+                              folder.ReadIniValue(kSettingsFile, kSection, kMaximisedKey) == "1");
+}
+
+bool WriteWindowPlacement(const ProgramFolder& folder, const WindowPlacement& placement) {
+  return folder.WriteIniValue(kSettingsFile, kSection, kPlacementKey,
+                              FormatWindowPlacement(placement)) &&
+         folder.WriteIniValue(kSettingsFile, kSection, kMaximisedKey,
+                              placement.maximised ? "1" : "0");
+}
+
+}  // namespace qalamora
