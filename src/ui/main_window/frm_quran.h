@@ -115,6 +115,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void NightReadingToggled(bool on);
   // "Go to Software Mark": the verse the system mark holds.
   void GotoSystemMark();
+  // "Initial Setting...": texts, page looks, start-up verse and night reading.
+  void OpenInitialSetting();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -139,7 +141,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
-      *mnGotoMark;
+      *mnGotoMark, *mnInitialSetting;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
