@@ -25,6 +25,7 @@
 #include "ratio_report.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
+#include "text/windows1256.h"
 #include "ui/dialogs/frm_key_board_search.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/quran_tab.h"
@@ -208,9 +209,11 @@ void BM_KeyboardSearchCore(benchmark::State& state) {
   const VerseSearchScope scope = AllOfQurA(folder);
   const bool stop = false;
   SetYieldHook(nullptr);
+  // The window hands the core the query in UTF-8.
+  const std::string utf8Query = Windows1256ToUtf8(kTwoLetters);
   int64_t hits = 0;
   for (auto _ : state)
-    hits = SearchVerses(folder, kTwoLetters, scope, stop, [](const VerseHit&, int64_t) {}).count;
+    hits = SearchVerses(folder, utf8Query, scope, stop, [](const VerseHit&, int64_t) {}).count;
   InstallEventYield();
   state.counters["hits"] = static_cast<double>(hits);
 }

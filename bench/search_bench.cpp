@@ -20,6 +20,7 @@
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "support/generated_hadith_library.h"
+#include "text/windows1256.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -59,9 +60,10 @@ void Search(benchmark::State& state, const std::string& id, const std::string& q
   const ProgramFolder folder(kProgram);
   const VerseSearchScope scope = WholeText(id);
   const bool stop = false;
+  const std::string utf8Query = Windows1256ToUtf8(query);
   int64_t hits = 0;
   for (auto _ : state)
-    hits = SearchVerses(folder, query, scope, stop, [](const VerseHit& hit, int64_t) {
+    hits = SearchVerses(folder, utf8Query, scope, stop, [](const VerseHit& hit, int64_t) {
              benchmark::DoNotOptimize(hit.text.data());
            }).count;
   state.counters["hits"] = static_cast<double>(hits);

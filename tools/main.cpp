@@ -9,6 +9,7 @@
 #include "common/content_steps.h"
 #include "common/data_context.h"
 #include "hadith/hadith_import.h"
+#include "mushaf/mushaf_step.h"
 #include "pictures/verse_pictures.h"
 #include "texts/build_texts.h"
 #include "texts/import_translation.h"
@@ -24,6 +25,7 @@ const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
     {"settings file", StepSettingsFile},
     {"verse pictures", BuildVersePictures},
     {"word index", BuildWordIndexFiles},  // reads qur_a and qurc
+    {"Mushaf pages", BuildMushaf},
     {"fixed pages", BuildFixedPages},
     {"start-up picture", BuildStartupPicture},
     {"help pages", BuildHelpPages},
@@ -32,9 +34,13 @@ const std::vector<std::pair<const char*, DataStep>> kBuildSteps = {
 
 // Checks of a built folder.
 const std::vector<std::pair<const char*, DataStep>> kVerifySteps = {
-    {"verse texts and translations", StepCheckTexts}, {"juz table", StepCheckJuz},
-    {"verse pictures", VerifyVersePictures},          {"word index", VerifyWordIndexFiles},
-    {"fixed pages and help", VerifyFixedContent},     {"hadith library", VerifyHadithLibrary},
+    {"verse texts and translations", StepCheckTexts},
+    {"juz table", StepCheckJuz},
+    {"verse pictures", VerifyVersePictures},
+    {"word index", VerifyWordIndexFiles},
+    {"fixed pages and help", VerifyFixedContent},
+    {"hadith library", VerifyHadithLibrary},
+    {"Mushaf pages", VerifyMushaf},
 };
 
 int RunSteps(const DataContext& ctx, const std::vector<std::pair<const char*, DataStep>>& steps) {

@@ -11,6 +11,7 @@
 #include "lookup/extract_page.h"
 #include "lookup/lookup_run.h"
 #include "lookup/surah_type_filter.h"
+#include "mushaf_commands.h"
 #include "quran/surah_table.h"
 #include "records/reading_stats.h"
 #include "records/records_export.h"
@@ -44,6 +45,9 @@ constexpr const char* kUsage =
     "  page words GROUP\n"
     "  page verses WORDARG\n"
     "  page extract TEXT [--texts ID,...]\n"
+    "  page mushaf N\n"
+    "  mushaf N\n"
+    "  mushaf locate VERSE:SURAH\n"
     "  lookup TEXT\n"
     "  lookup --filter 1|2\n"
     "  search quran QUERY --texts ID[,ID...] [--surahs N[,N...]] [--variants]\n"
@@ -275,6 +279,21 @@ const std::map<std::string, Command>& Commands() {
           return PrintPage(c, BuildVerseList(c.folder, a[0]).html);
         }}},
       {"page extract", {1, 3, PrintExtractPage}},
+      {"page mushaf",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          return PrintMushafPageHtml(c.folder, a[0], c.out, c.err);
+        }}},
+      {"mushaf",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          return PrintMushafPageVerses(c.folder, a[0], c.out, c.err);
+        }}},
+      {"mushaf locate",
+       {1, 1,
+        [](const Context& c, const Args& a) {
+          return PrintMushafLocate(c.folder, a[0], c.out, c.err);
+        }}},
       {"lookup",
        {1, 1,
         [](const Context& c, const Args& a) {

@@ -45,20 +45,8 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args,
   return parsed;
 }
 
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-// The query in a text's own charset: Windows-1256 unless the catalogue says UTF-8.
-std::optional<std::string> QueryFor(const std::string& utf8, const std::string& charset,
-                                    std::ostream& err) {
-  const std::string lower = Lower(charset);
-  if (lower == "utf-8") return utf8;
-  if (!lower.empty() && lower != "windows-1256") {
-    err << "qalamora-cli: cannot write the query in charset " << charset << "\n";
-    return std::nullopt;
-  }
+// The hadith books are Windows-1256: a query it cannot write is refused.
+std::optional<std::string> HadithQuery(const std::string& utf8, std::ostream& err) {
   std::optional<std::string> bytes = Utf8ToWindows1256(utf8);
   if (!bytes) err << "qalamora-cli: the query has characters Windows-1256 lacks\n";
   return bytes;
@@ -97,24 +85,17 @@ int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>
   } else {
     for (int surah = 1; surah <= kSurahCount; ++surah) scope.surahs.push_back(surah);
   }
-  // One text at a time, so each gets the query in its own charset; the rows
-  // and the count run on as one search.
-  int64_t found = 0;
+  // Each text gets the query in its own charset, as in the windows.
+  scope.texts = texts;
   const bool stop = false;
-  for (const SearchText& text : texts) {
-    const std::string charset = CatalogueValue(folder, text.id, "charset");
-    const auto query = QueryFor(parsed->query, charset, err);
-    if (!query) return 1;
-    scope.texts = {text};
-    // Rows are printed in UTF-8, as the query is given: a terminal shows them as the list does.
-    const bool utf8Text = Lower(charset) == "utf-8";
-    found += SearchVerses(folder, *query, scope, stop, [&](const VerseHit& hit, int64_t) {
-               out << hit.Key() << "\t" << hit.verse << "\t" << Windows1256ToUtf8(hit.surahName)
-                   << "\t" << Windows1256ToUtf8(hit.textName) << "\t"
-                   << (utf8Text ? std::string(hit.text) : Windows1256ToUtf8(hit.text)) << "\n";
-             }).count;
-  }
-  out << "found\t" << found << "\n";
+  const SearchOutcome outcome =
+      SearchVerses(folder, parsed->query, scope, stop, [&](const VerseHit& hit, int64_t) {
+        // Rows are printed in UTF-8, as the query is given: a terminal shows them as the list does.
+        out << hit.Key() << "\t" << hit.verse << "\t" << Windows1256ToUtf8(hit.surahName) << "\t"
+            << Windows1256ToUtf8(hit.textName) << "\t"
+            << (hit.utf8 ? std::string(hit.text) : Windows1256ToUtf8(hit.text)) << "\n";
+      });
+  out << "found\t" << outcome.count << "\n";
   return 0;
 }
 
@@ -159,7 +140,7 @@ int SearchHadithBooks(const ProgramFolder& folder, const std::vector<std::string
     }
     scope.part = it->second;
   }
-  const auto query = QueryFor(parsed->query, "windows-1256", err);
+  const auto query = HadithQuery(parsed->query, err);
   if (!query) return 1;
   const bool stop = false;
   const SearchOutcome outcome =

@@ -66,7 +66,9 @@ TEST(Cli, QuranCommands) {
       {{"describe", "2_255", "2", "", "Surah "}, "Surah  al-Baqarah 255:2\n"},
       {{"describe", "2_255", "1", "Ayat", "Surah"}, "Ayat 255 Surah al-Baqarah\n"},
       {{"match", "MERCY", "the merciful mercy"}, "yes\n"},
-      {{"match", "\xC8\xF3", "\xC8\xF3"}, "no\n"},
+      // A vowel mark in the query finds the letter that carries it, not the bare letter.
+      {{"match", "\xC8\xF3", "\xC8\xF3"}, "yes\n"},
+      {{"match", "\xC8\xF3", "\xC8"}, "no\n"},
   };
   for (const auto& [args, expected] : cases) {
     const Result r = Cli(dir, args);

@@ -40,6 +40,10 @@ TEST(CliSearch, PrintsRowsThenTheCount) {
            "\nfound\t1\n"},
       {{"search", "translation", "god", "--texts", "wardan,qur_a", "--surahs", "112"},
        "wardan#1_112\t1\t" + ikhlas + "\tEnglish\tSay: He is God, the One\nfound\t1\n"},
+      // A query the code page cannot write finds nothing in its texts.
+      {{"search", "quran", "\xE4\xBD\xA0", "--texts", "qur_a"}, "found\t0\n"},
+      // Every language is offered.
+      {{"search", "translation", "zzz", "--texts", "french", "--surahs", "1"}, "found\t0\n"},
       {{"search", "hadith", "body", "--book", "1", "--part", "matan"},
        "1_3\t12\tBook One\tKitab of Tests\tbody\nfound\t1\n"},
       {{"search", "hadith", "chain", "--book", "1", "--chapters", "1", "--part", "sanad"},
@@ -64,8 +68,6 @@ TEST(CliSearch, RefusedWithAMessage) {
       {"search", "quran", "x", "--texts", "wardan"},
       {"search", "quran", "x", "--texts", "qur_a", "--surahs", "115"},
       {"search", "quran", "x", "--texts", "qur_a", "--sura", "1"},
-      {"search", "quran", "\xE4\xBD\xA0", "--texts", "qur_a"},
-      {"search", "translation", "x", "--texts", "french"},
       {"search", "hadith", "x", "--book", "1", "--part", "all"},
       {"search", "hadith", "x", "--book", "1", "--chapters", "9"},
       {"search", "hadith", "x", "--book", "1", "--merged", "1_1"},

@@ -24,22 +24,22 @@ TEST(SavedResults, RecordsWrittenAndReadBackByteForByte) {
   EXPECT_EQ(SaveResult(folder, second), "3");
   EXPECT_EQ(dir.read("/data/search.ini"), "[search]\r\n2=" + first + "\r\n3=" + second + "\r\n");
 
-  const SavedResults read = ReadSavedResults(folder);
-  EXPECT_TRUE(read.skipped.empty());
-  ASSERT_EQ(read.records.size(), 2u);
-  const SavedResult& q = read.records[0];
+  const std::vector<SavedResult> read = ReadSavedResults(folder);
+  ASSERT_EQ(read.size(), 2u);
+  const SavedResult& q = read[0];
   EXPECT_EQ(q.key, "2");
   EXPECT_EQ(q.name, "Mercy");
-  EXPECT_EQ(q.type, 'q');
+  EXPECT_TRUE(q.opens);
+  EXPECT_EQ(q.type, "q");
   EXPECT_EQ(q.rowKeys, (std::vector<std::string>{"qur_a#255_2", "wardan#1_1"}));
   EXPECT_EQ(q.savedAt, "13/12/2026 05:30:00");
   EXPECT_EQ(q.query, arabicQuery);
-  EXPECT_EQ(q.count, 2);
+  EXPECT_EQ(q.count, "2");
   EXPECT_EQ(SavedResultLabel(q), "Mercy (Quran)");
-  EXPECT_EQ(SavedResultLabel(read.records[1]), "Hadith of tests (Hadith)");
+  EXPECT_EQ(SavedResultLabel(read[1]), "Hadith of tests (Hadith)");
   // Written again from what was read, each record is the same bytes.
-  for (const SavedResult& r : read.records)
-    EXPECT_EQ(SavedResultRecord(r.name, r.type, r.rowKeys, r.savedAt, r.query),
+  for (const SavedResult& r : read)
+    EXPECT_EQ(SavedResultRecord(r.name, r.type[0], r.rowKeys, r.savedAt, r.query),
               r.key == "2" ? first : second);
 }
 
@@ -77,34 +77,51 @@ TEST(SavedResults, AFailedWriteReportsNoKey) {
   EXPECT_EQ(SaveResult(ProgramFolder(dir.root()), "x@q@1_1,@d@q@1"), std::nullopt);
 }
 
-TEST(SavedResults, HandEditedRecordsAreSkippedAndReported) {
+TEST(SavedResults, AQueryHoldingAtReadsBackWhole) {
+  TempFolder dir;
+  dir.write("/data/readme.txt", "");
+  const ProgramFolder folder(dir.root());
+  const std::string record =
+      SavedResultRecord("Mail", 'q', {"wardan#1_1"}, "13/12/2026 05:30:00", "a@b@@c");
+  ASSERT_EQ(SaveResult(folder, record), "2");
+  const std::vector<SavedResult> read = ReadSavedResults(folder);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_TRUE(read[0].opens);
+  EXPECT_EQ(read[0].query, "a@b@@c");
+  EXPECT_EQ(read[0].savedAt, "13/12/2026 05:30:00");
+  EXPECT_EQ(read[0].count, "1");
+  EXPECT_EQ(read[0].rowKeys, std::vector<std::string>{"wardan#1_1"});
+}
+
+TEST(SavedResults, HandEditedRecordsAreListedAsTheyStand) {
   TempFolder dir;
   const std::string file =
       "[search]\r\n"
       "2=Good@q@qur_a#255_2,@d@query@1\r\n"
-      "3=Short@q@qur_a#255_2,@d@query\r\n"
+      "3=Five@q@qur_a#255_2,@d@query\r\n"
       "4=\r\n"
       "5=NoVerse@q@qur_a#300_2,@d@query@1\r\n"
       "6=NoCount@q@qur_a#1_1,@d@query@many\r\n"
       "7=Kind@x@qur_a#1_1,@d@query@1\r\n"
       "8=NoRows@h@@d@query@0\r\n"
-      "9=BadHadith@h@1_x,@d@query@1\r\n"
+      "9=Four@h@1_3,@d\r\n"
       "10=Hadith@h@1_3,*1_7,@d@query@2\r\n";
   dir.write("/data/search.ini", file);
-  const SavedResults read = ReadSavedResults(ProgramFolder(dir.root()));
-  std::vector<std::string> kept;
-  for (const SavedResult& r : read.records) kept.push_back(r.key + " " + r.name);
-  EXPECT_EQ(kept, (std::vector<std::string>{"2 Good", "10 Hadith"}));
-  std::vector<std::string> skipped;
-  for (const SkippedResult& s : read.skipped) skipped.push_back(s.key + ": " + s.reason);
-  EXPECT_EQ(skipped, (std::vector<std::string>{
-                         "3: a field is missing",
-                         "5: row key 'qur_a#300_2' names no verse",
-                         "6: count 'many' is not a number",
-                         "7: unknown type 'x'",
-                         "8: no rows",
-                         "9: row key '1_x' names no hadith",
-                     }));
+  std::vector<std::string> listed;
+  for (const SavedResult& r : ReadSavedResults(ProgramFolder(dir.root())))
+    listed.push_back(r.key + " " + SavedResultLabel(r) + " " + (r.opens ? "opens" : "-") + " " +
+                     std::to_string(r.rowKeys.size()) + " [" + r.query + "|" + r.count + "]");
+  // Only the empty record is passed over.
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "2 Good (Quran) opens 1 [query|1]",
+                        "3 Five (Quran) opens 1 [query|]",
+                        "5 NoVerse (Quran) opens 1 [query|1]",
+                        "6 NoCount (Quran) opens 1 [query|many]",
+                        "7 Kind () opens 1 [query|1]",
+                        "8 NoRows (Hadith) opens 0 [query|0]",
+                        "9 Four (Hadith) - 0 [|]",
+                        "10 Hadith (Hadith) opens 2 [query|2]",
+                    }));
   EXPECT_EQ(dir.read("/data/search.ini"), file);
 }
 

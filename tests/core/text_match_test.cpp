@@ -28,7 +28,11 @@ TEST(TextMatch, SearchMatchTable) {
   const Case cases[] = {
       {"BareQueryFindsVocalised", Ar("الرحمن"), Ar("بِسْمِ اللَّهِ الرَّحْمَنِ الرَّحِيمِ"), true},
       {"BareQueryFindsBare", Ar("الله"), Ar("بسم الله"), true},
-      {"QueryWithMarksNeverMatches", Ar("اللَّه"), Ar("اللَّهِ"), false},
+      {"QueryMarksFoundOnTheirLetters", Ar("اللَّه"), Ar("اللَّهِ"), true},
+      {"AQueryMarkTheTextLacks", Ar("اللِه"), Ar("اللَّهِ"), false},
+      {"AQueryMarkOnBareText", Ar("اللَّه"), Ar("الله"), false},
+      {"MarksOnOneLetterInEitherOrder", "\xC7\xE1\xE1\xF3\xF8\xE5", "\xC7\xE1\xE1\xF8\xF3\xE5\xF6",
+       true},
       {"AlifFormsStayDistinct", Ar("امن"), Ar("أمن"), false},
       {"TaMarbutaIsNotHa", Ar("رحمه"), Ar("رحمة"), false},
       {"EmptyQueryMatchesEverything", "", Ar("قل"), true},

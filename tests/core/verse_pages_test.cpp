@@ -261,12 +261,6 @@ TEST(VersePopupPages, SearchHitPageByteForByte) {
                 kClosing);
 }
 
-TEST(VersePopupPages, DetailedVerseOfAResultRow) {
-  const DetailedVerse verse = DetailedVerseOfResult("255_2");
-  EXPECT_EQ(verse.key, "2_255");
-  EXPECT_EQ(verse.reference, "255:2");
-}
-
 std::string Cell(int surah, int verse, bool current) {
   const std::string v = std::to_string(verse);
   return "<td style='font-family: Tahoma; font-size: 8pt' valign='top'  bgcolor='" +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "core/search_fixture.h"
@@ -9,6 +10,7 @@
 #include "search/letter_variants.h"
 #include "search/search_matcher.h"
 #include "search/text_match.h"
+#include "text/windows1256.h"
 #include "yield_hook.h"
 
 namespace qalamora {
@@ -16,6 +18,7 @@ namespace {
 
 using test::SearchFolder;
 
+// `query` is UTF-8, as the windows give it.
 std::vector<std::string> Keys(const ProgramFolder& folder, const std::string& query,
                               const VerseSearchScope& scope) {
   std::vector<std::string> keys;
@@ -40,9 +43,9 @@ TEST(VerseSearch, TextsOfTheTwoWindows) {
   const std::vector<SearchText> all = TranslationSearchTexts(f.folder);
   std::vector<std::string> names;
   for (const SearchText& t : all) names.push_back(t.id + "=" + t.name);
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"qur_real=Verse picture (Arabic)", "qur_a=Arabic (Arabic)",
-                                      "wardan=English", "tafsir=Tafsir (Arabic)"}));
+  // Every language, but not the verse pictures, which have no text to search.
+  EXPECT_EQ(names, (std::vector<std::string>{"qur_a=Arabic (Arabic)", "wardan=English",
+                                             "french=French", "tafsir=Tafsir (Arabic)"}));
 }
 
 TEST(VerseSearch, QueryTable) {
@@ -63,7 +66,17 @@ TEST(VerseSearch, QueryTable) {
        {arabic},
        false,
        {"qur_a#1_1", "qur_a#1_112"}},
-      {"a vowel mark in the query finds nothing", "\xC7\xE1\xE1\xF8\xE5", {arabic}, false, {}},
+      {"a vowel mark in the query finds the verse whose letter carries it",
+       "\xC7\xE1\xE1\xF8\xE5",
+       {arabic},
+       false,
+       {"qur_a#1_1"}},
+      {"a vowel mark the verse lacks finds nothing", "\xC7\xE1\xE1\xF6\xE5", {arabic}, false, {}},
+      {"marks on one letter in either order",
+       "\xC7\xE1\xE1\xF3\xF8\xE5",
+       {arabic},
+       false,
+       {"qur_a#1_1"}},
       {"ha does not find ta marbuta", "\xD1\xCD\xE3\xE5", {arabic}, false, {}},
       {"letter variants: ha finds ta marbuta", "\xD1\xCD\xE3\xE5", {arabic}, true, {"qur_a#7_1"}},
       {"plain alif does not find hamza below", "\xC7\xED\xC7\xDF", {arabic}, false, {}},
@@ -94,6 +107,76 @@ TEST(VerseSearch, QueryTable) {
   };
   for (const Row& row : rows) {
     VerseSearchScope scope{row.texts, {1, 112}, row.variants};
+    EXPECT_EQ(Keys(f.folder, Windows1256ToUtf8(row.query), scope), row.keys) << row.name;
+  }
+}
+
+// Texts stored as UTF-8 are searched by the rules of the code page's texts;
+// the query goes to each text in its own charset.
+TEST(VerseSearch, EachTextInItsOwnCharset) {
+  SearchFolder f;
+  f.dir.writeIni(
+      "/data/textopt.ini",
+      {{"ar8", {{"avail", "1"}, {"listname", "Imported"}, {"lang", "ar"}, {"charset", "utf-8"}}},
+       {"fr8", {{"avail", "1"}, {"listname", "Fr8"}, {"lang", "fr"}, {"charset", "UTF-8"}}},
+       {"ru8", {{"avail", "1"}, {"listname", "Ru8"}, {"lang", "ru"}, {"charset", "utf-8"}}},
+       {"fr", {{"avail", "1"}, {"listname", "Fr"}, {"lang", "fr"}}},
+       {"qur_a", {{"avail", "1"}, {"listname", "Arabic"}, {"lang", "ar"}}}});
+  // Shadda before fatha, as the Quran texts store them.
+  const std::string muhammad8 = "\u0645\u064F\u062D\u064E\u0645\u0651\u064E\u062F\u064C";
+  f.dir.writeIni(
+      "/data/translation/ar8.ini",
+      {{"1",
+        {{"1_1", "\u0628\u0650\u0633\u0652\u0645\u0650 \u0671\u0644\u0644\u0651\u064E\u0647\u0650"},
+         {"1_2", "\u0628\u0633\u0645"},
+         {"1_3", muhammad8}}}});
+  f.dir.writeIni("/data/translation/fr8.ini",
+                 {{"1", {{"1_1", "le Tout Mis\u00E9ricordieux"}, {"1_2", "MIS\u00C9RICORDE"}}}});
+  f.dir.writeIni(
+      "/data/translation/ru8.ini",
+      {{"1", {{"1_1", "\u0412\u043E \u0438\u043C\u044F \u0410\u043B\u043B\u0430\u0445\u0430"}}}});
+  f.dir.writeIni("/data/translation/fr.ini", {{"1", {{"1_1", "le Tout Mis\xE9ricordieux"}}}});
+  f.dir.writeIni("/data/translation/qur_a.ini",
+                 {{"1", {{"1_1", Utf8ToWindows1256(muhammad8).value()}}}});
+  const std::vector<SearchText> offered = TranslationSearchTexts(f.folder);
+  ASSERT_EQ(offered.size(), 5u);
+  EXPECT_TRUE(offered[0].utf8 && offered[1].utf8 && offered[2].utf8);
+  EXPECT_FALSE(offered[3].utf8 || offered[4].utf8);
+  auto text = [&offered](const std::string& id) {
+    return *std::ranges::find(offered, id, &SearchText::id);
+  };
+  const struct {
+    const char* name;
+    std::string query;
+    std::vector<std::string> texts;
+    std::vector<std::string> keys;
+  } rows[] = {
+      {"bare Arabic finds bare and vowelled UTF-8",
+       "\u0628\u0633\u0645",
+       {"ar8"},
+       {"ar8#1_1", "ar8#2_1"}},
+      {"vowelled Arabic finds the vowelled verse only",
+       "\u0628\u0650\u0633\u0652\u0645\u0650",
+       {"ar8"},
+       {"ar8#1_1"}},
+      {"fatha typed before shadda, in both charsets",
+       "\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F",
+       {"ar8", "qur_a"},
+       {"ar8#3_1", "qur_a#1_1"}},
+      {"accented capitals find small letters, in both charsets",
+       "MIS\u00C9RICORD",
+       {"fr8", "fr"},
+       {"fr8#1_1", "fr8#2_1", "fr#1_1"}},
+      {"accented small letters find capitals", "mis\u00E9ricorde", {"fr8"}, {"fr8#2_1"}},
+      {"Cyrillic ignores case", "\u0410\u041B\u041B\u0410\u0425\u0410", {"ru8"}, {"ru8#1_1"}},
+      {"a query the code page cannot hold finds nothing there and the search goes on",
+       "\u0430\u043B\u043B\u0430\u0445",
+       {"fr", "ru8"},
+       {"ru8#1_1"}},
+  };
+  for (const auto& row : rows) {
+    VerseSearchScope scope{{}, {1}, false};
+    for (const std::string& id : row.texts) scope.texts.push_back(text(id));
     EXPECT_EQ(Keys(f.folder, row.query, scope), row.keys) << row.name;
   }
 }
@@ -103,8 +186,8 @@ TEST(VerseSearch, RowHoldsTheVerseAsRead) {
   std::vector<std::string> rows;
   std::string lookup;
   const bool stop = false;
-  SearchVerses(f.folder, test::kAllah, {{{"tafsir", "Tafsir"}}, {1}, false}, stop,
-               [&](const VerseHit& hit, int64_t) {
+  SearchVerses(f.folder, Windows1256ToUtf8(test::kAllah), {{{"tafsir", "Tafsir"}}, {1}, false},
+               stop, [&](const VerseHit& hit, int64_t) {
                  rows.push_back(hit.Key() + "|" + std::to_string(hit.verse) + "|" +
                                 std::to_string(hit.surah) + "|" + std::string(hit.surahName) + "|" +
                                 std::string(hit.textName) + "|" + std::string(hit.text));
@@ -163,7 +246,8 @@ TEST(VerseSearch, StopFlagSetWhileTheUiRunsEndsBeforeTheNextVerse) {
   std::vector<std::string> keys;
   std::vector<int> progressed;
   const SearchOutcome outcome = SearchVerses(
-      f.folder, "\xC7\xE1", {{{"qur_a", "Arabic"}, {"tafsir", "Tafsir"}}, {1, 112}, false}, stop,
+      f.folder, Windows1256ToUtf8("\xC7\xE1"),
+      {{{"qur_a", "Arabic"}, {"tafsir", "Tafsir"}}, {1, 112}, false}, stop,
       [&](const VerseHit& hit, int64_t) { keys.push_back(hit.Key()); },
       [&](const VerseProgress& p) { progressed.push_back(p.verse); });
   SetYieldHook(nullptr);
@@ -195,11 +279,11 @@ TEST(VerseSearch, CountsOnPastTheOldSixteenBitLimit) {
   const ProgramFolder folder(dir.root());
   int64_t rows = 0, lastCount = 0;
   const bool stop = false;
-  const SearchOutcome outcome =
-      SearchVerses(folder, "\xC8", scope, stop, [&](const VerseHit&, int64_t count) {
-        ++rows;
-        lastCount = count;
-      });
+  const SearchOutcome outcome = SearchVerses(folder, Windows1256ToUtf8("\xC8"), scope, stop,
+                                             [&](const VerseHit&, int64_t count) {
+                                               ++rows;
+                                               lastCount = count;
+                                             });
   EXPECT_EQ(outcome.count, int64_t{kTexts} * kVerseCount);
   EXPECT_GT(outcome.count, 32767);
   EXPECT_EQ(rows, outcome.count);

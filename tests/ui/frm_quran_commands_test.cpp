@@ -197,6 +197,12 @@ class FrmQuranCommandsTest : public QObject {
         {"mnhelp", "Help topics", true},
         {"mnWeb", "Website...", true},
         {"mnWelcome", "About", true},
+        {"mnViewMushaf", "View Mushaf", true},
+        {"mnQuranMushaf", "Al-Quran Mushaf", true},
+        {"mnMushafSurah", "Select Surah", true},
+        {"mnMushafPage", "View Page...", true},
+        {"mnMushafVerse", "Select Verse", true},
+        {"mnLocateMushaf", "Locate in Mushaf", true},
         {"mnQuranSingle", "View Single", true},
         {"mnPrint", "Print", true},
         {"mnCopy", "&Copy", true},
@@ -372,17 +378,20 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Exclamation);
   }
 
-  void viewMushafWithTheCdSaysItIsNotAvailable() {
+  void viewMushafWithTheCdButNoMushafDataIsNotReady() {
+    // The pages come from the data folder; a CD copy does not stand in for them.
     ReaderWindow r("1_1");
     r.reader.dir.write("/cd/data/trn.ini", "[1]\r\n");
     r.reader.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath",
                                   r.reader.dir.root() + "/cd");
     r.window->mnViewMushaf->trigger();
     QCOMPARE(r.prompter.texts(),
-             QStringList{"The Mushaf page viewer is not available in this version of Qalamora. "
-                         "Please use the verse view to read the Quran."});
+             QStringList{QString::fromStdString(
+                 "Input from CD is not available. Please insert the installation cd into your " +
+                 r.reader.dir.root() + "/cd drive.")});
     QCOMPARE(r.prompter.shown[0].title, QString("Mushaf Not Ready"));
-    QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Information);
+    QCOMPARE(r.prompter.shown[0].icon, PromptIcon::Exclamation);
+    QVERIFY(r.driver.opened.isEmpty());
   }
 
   void detailedVerseWindow() {

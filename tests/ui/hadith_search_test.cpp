@@ -14,6 +14,8 @@
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_hadith_search.h"
+#include "ui/dialogs/merged_chapter_picker.h"
+#include "ui/dialogs/single_book_picker.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/widgets/tab_frame.h"
 

@@ -12,6 +12,7 @@
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/frm_key_board_search.h"
+#include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/program_text.h"
 
 using namespace qalamora;
@@ -101,11 +102,32 @@ class KeyboardSearchTest : public QObject {
     QVERIFY(w.dialog->fraText->isEnabled());
 
     // Nothing found: the result commands go off again.
-    w.dialog->TreeView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-    w.press(kAllah);
-    QCOMPARE(w.prompter.texts().last(), Found(0, kAllah));
+    w.press(kAhmadPlain.substr(0, 3));
+    QCOMPARE(w.prompter.texts().last(), Found(0, kAhmadPlain.substr(0, 3)));
     QCOMPARE(w.rows(), 0);
     QVERIFY(!w.dialog->cmdSave->isEnabled());
+  }
+
+  // Searching nothing would end with "0 result", read as "not in the Quran".
+  void aSearchOverNothingSaysWhatToChoose_data() {
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<bool>("surahs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no text") << false << true << "You need to select at least one text";
+    QTest::newRow("no surah") << true << false << "You need to select surah first.";
+  }
+  void aSearchOverNothingSaysWhatToChoose() {
+    QFETCH(bool, text);
+    QFETCH(bool, surahs);
+    QFETCH(QString, message);
+    SearchWindow w;
+    if (!text) w.dialog->TreeView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    if (!surahs) SetAllChecked(*w.dialog->TreeView2, false);
+    w.press(kAllah);
+    QCOMPARE(w.prompter.texts(), QStringList{message});
+    QCOMPARE(w.rows(), 0);
+    QVERIFY(!w.dialog->searching());
+    QVERIFY(w.dialog->fraText->isEnabled());
   }
 
   void opensOnTheKeyboardAndTabFollowsTheLayout() {
@@ -234,7 +256,8 @@ class KeyboardSearchTest : public QObject {
     });
     emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(1), 0);
     QCOMPARE(w.driver.opened, QStringList{"frmInAction"});
-    QCOMPARE(title, QString("Detailed Verse"));
+    QVERIFY2(title.startsWith("Ayat 255 , Surah ") && title.endsWith(" - Arabic"),
+             qPrintable(title));
     QCOMPARE(shown.size(), size_t(1));
     QVERIFY(shown[0].ends_with("muj4.htm"));
     const std::string page = w.reader.dir.read("/temp/muj4.htm");

@@ -56,18 +56,23 @@ class SavedResultsWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void listsTheRecordsAndReportsTheUnreadable() {
+  void listsEveryRecordButTheEmptyOne() {
     SavedWindow w;
     w.open();
     QCOMPARE(w.dialog->windowTitle(), QString("User Data: Saved Search Result"));
-    QCOMPARE(w.dialog->List1->count(), 2);
+    QCOMPARE(w.dialog->List1->count(), 3);
     QCOMPARE(w.dialog->List1->item(0)->text(), QString("verses (Quran)"));
-    QCOMPARE(w.dialog->List1->item(1)->text(), QString("narrations (Hadith)"));
-    QCOMPARE(w.prompter.shown.size(), size_t(1));
-    QVERIFY(w.prompter.shown[0].text.contains("Key 4"));
-    QCOMPARE(w.record("4"), std::string("cut short@q"));  // never dropped from the file
+    QCOMPARE(w.dialog->List1->item(1)->text(), QString("cut short (Quran)"));
+    QCOMPARE(w.dialog->List1->item(2)->text(), QString("narrations (Hadith)"));
+    QCOMPARE(w.prompter.shown.size(), size_t(0));
     QCOMPARE(w.dialog->Panel1->text(), QString("Ready."));
     QVERIFY(!w.dialog->cmdDelete->isEnabled());
+    // A record cut short is listed, but opening it changes nothing.
+    w.click(1);
+    QCOMPARE(w.dialog->Panel1->text(), QString("Ready."));
+    QCOMPARE(w.dialog->ListView1->topLevelItemCount(), 0);
+    QVERIFY(!w.dialog->cmdDelete->isEnabled());
+    QCOMPARE(w.record("4"), std::string("cut short@q"));
   }
 
   void openingARecordListsItsRows() {
@@ -86,7 +91,7 @@ class SavedResultsWindowTest : public QObject {
     QVERIFY(w.dialog->cmdDelete->isEnabled());
     QVERIFY(w.dialog->cmdConvert->isEnabled());
 
-    w.click(1);
+    w.click(2);
     QCOMPARE(w.row(0), (QStringList{"Hadith 12", "Book One", "Kitab of Tests"}));
     emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
     QCOMPARE(w.hadithShown, std::vector<std::string>{"1_3"});
@@ -96,6 +101,7 @@ class SavedResultsWindowTest : public QObject {
     SavedWindow w;
     w.open();
     w.dialog->List1->setCurrentRow(0);
+    QTest::keyClick(w.dialog->List1, Qt::Key_Down);
     QTest::keyClick(w.dialog->List1, Qt::Key_Down);
     QCOMPARE(w.dialog->fraResult->title(), QString("Result save under 'narrations'"));
     w.dialog->ListView1->setCurrentItem(w.dialog->ListView1->topLevelItem(0));
@@ -117,7 +123,8 @@ class SavedResultsWindowTest : public QObject {
     emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(1), 0);
     QVERIFY2(title.startsWith("Ayat 1 , Surah ") && title.endsWith(" - English"),
              qPrintable(title));
-    QVERIFY(!loadVisible);
+    // The reader can go on reading there.
+    QVERIFY(loadVisible);
     QVERIFY(w.reader.dir.read("/temp/muj4.htm").find("<u>Allah</u>") != std::string::npos);
   }
 
@@ -130,7 +137,7 @@ class SavedResultsWindowTest : public QObject {
     QVERIFY(!w.record("2").empty());
     w.dialog->cmdDelete->click();
     QVERIFY(w.record("2").empty());
-    QCOMPARE(w.dialog->List1->count(), 1);
+    QCOMPARE(w.dialog->List1->count(), 2);
     QCOMPARE(w.dialog->ListView1->topLevelItemCount(), 0);
     QVERIFY(!w.dialog->cmdDelete->isEnabled());
     QVERIFY(!w.dialog->cmdConvert->isEnabled());
@@ -150,7 +157,7 @@ class SavedResultsWindowTest : public QObject {
     QCOMPARE(w.dialog->result(), int(QDialog::Accepted));
 
     w.open();
-    w.click(1);  // hadith rows become printed numbers of their book
+    w.click(2);  // hadith rows become printed numbers of their book
     w.prompter.answers = {PromptAnswer::Yes};
     w.dialog->cmdConvert->click();
     QCOMPARE(w.window->lookup->txtLookup->text(), QString("*12:1"));
@@ -159,7 +166,7 @@ class SavedResultsWindowTest : public QObject {
   void aSearchSavedIsReopened() {
     SavedWindow w;
     FrmSearchTranslation search(w.reader.folder, w.prompter, *w.window, w.views.factory());
-    search.TreeView1->topLevelItem(2)->setCheckState(0, Qt::Checked);  // English
+    search.TreeView1->topLevelItem(1)->setCheckState(0, Qt::Checked);  // English
     search.txtSearch->setText("deity");
     search.cmdSearch->click();
     search.chkSelectAll->click();
@@ -167,10 +174,30 @@ class SavedResultsWindowTest : public QObject {
     search.cmdSave->click();
     QCOMPARE(w.prompter.texts().last(), QString("The result was saved under name 'mine'"));
     w.open();
-    QCOMPARE(w.dialog->List1->item(2)->text(), QString("mine (Quran)"));
-    w.click(2);
+    QCOMPARE(w.dialog->List1->item(3)->text(), QString("mine (Quran)"));
+    w.click(3);
     QCOMPARE(w.row(0)[0], QString("Ayat 255"));
     QVERIFY(w.dialog->Panel1->text().endsWith("for term: 'deity'"));
+  }
+
+  // The query is the record's one field that may hold "@".
+  void aSearchForAnAddressIsReopened() {
+    SavedWindow w;
+    w.reader.dir.writeIni("/data/translation/wardan.ini", {{"1", {{"1_1", "write to a@b.c"}}}});
+    FrmSearchTranslation search(w.reader.folder, w.prompter, *w.window, w.views.factory());
+    search.TreeView1->topLevelItem(1)->setCheckState(0, Qt::Checked);  // English
+    search.txtSearch->setText("a@b");
+    search.cmdSearch->click();
+    search.chkSelectAll->click();
+    w.prompter.inputs = {QString("mail")};
+    search.cmdSave->click();
+    w.open();
+    QCOMPARE(w.dialog->List1->item(3)->text(), QString("mail (Quran)"));
+    w.click(3);
+    QCOMPARE(w.row(0)[0], QString("Ayat 1"));
+    QVERIFY2(w.dialog->Panel1->text().endsWith("for term: 'a@b'"),
+             qPrintable(w.dialog->Panel1->text()));
+    QCOMPARE(w.dialog->Panel2->text(), QString("Total Found: 1 item(s)."));
   }
 
   void menuAndToolbarOpenTheWindow() {

@@ -77,7 +77,8 @@ class TranslationSearchTest : public QObject {
       texts << d.TreeView1->topLevelItem(i)->text(0);
       QCOMPARE(d.TreeView1->topLevelItem(i)->checkState(0), Qt::Unchecked);
     }
-    QCOMPARE(texts, (QStringList{"Verse pictures (Arabic)", "Arabic (Arabic)", "English"}));
+    // The verse pictures have no text to search.
+    QCOMPARE(texts, (QStringList{"Arabic (Arabic)", "English"}));
     QCOMPARE(d.TreeView2->topLevelItemCount(), 114);
     QVERIFY(!d.chkVariants->isChecked());
   }
@@ -189,20 +190,33 @@ class TranslationSearchTest : public QObject {
                           "Search end with 1 result for '" + ToQString(kAhmadPlain) + "'."}));
   }
 
-  void hitOpensWithoutTheLoadButton() {
+  void hitOpensNamedHighlightedAndLoadsInTheReader() {
     SearchWindow w;
     w.choose("English");
-    w.search("Allah");
-    bool loadVisible = true;
+    w.search("allah");
+    QString title;
     w.driver.steps.push_back([&](QDialog& dialog) {
-      loadVisible = !static_cast<frmInAction&>(dialog).cmdLoad->isHidden();
-      return int(QDialog::Rejected);
+      title = dialog.windowTitle();
+      static_cast<frmInAction&>(dialog).cmdLoad->click();
+      return dialog.result();
     });
-    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
+    w.window->SSTab1->setCurrentIndex(2);
+    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(1), 0);
     QCOMPARE(w.driver.opened, QStringList{"frmInAction"});
-    QVERIFY(!loadVisible);
-    const std::string page = w.reader.dir.read("/temp/muj4.htm");
-    QVERIFY(page.find("<u>Allah</u>") != std::string::npos);
+    QVERIFY2(title.startsWith("Ayat 255 , Surah ") && title.endsWith(" - English"),
+             qPrintable(title));
+    // Found with any letter case, highlighted as it stands in the verse.
+    QVERIFY(w.reader.dir.read("/temp/muj4.htm").find("<u>Allah</u>") != std::string::npos);
+    QCOMPARE(w.window->GetKey(), std::string("2_255"));
+    QCOMPARE(w.window->SSTab1->currentIndex(), 0);
+  }
+
+  void aQueryTheCodePageLacksIsSearched() {
+    SearchWindow w;
+    w.choose("English");
+    w.search(QStringLiteral("\u0430\u043B\u043B\u0430\u0445"));
+    // Not refused: the code page's texts cannot hold it, so they have no hit.
+    QCOMPARE(w.prompter.texts(), QStringList{"You search returned no result."});
   }
 
   void menuAndToolbarOpenTheWindow() {

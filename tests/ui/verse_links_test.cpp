@@ -41,7 +41,8 @@ class VerseLinksTest : public QObject {
   void theToolsMenuAndThePopUpOfferTheLinkCommands() {
     ReaderWindow r("2_255");
     QCOMPARE(MenuCaptions(r.window->menuBar(), "&Tools"),
-             (QStringList{"Flag For Linkage", "Link to the flagged verse", "Link with..."}));
+             (QStringList{"Locate in Mushaf", "Flag For Linkage", "Link to the flagged verse",
+                          "Link with..."}));
     QVERIFY(!r.window->mnLinkFlagged->isEnabled());
     QVERIFY(r.window->mnLink->isEnabled());
     QVERIFY(r.window->mnVersePopup->actions().contains(r.window->mnLink));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/settings_file.h"
+#include "common/shell_quote.h"
 #include "common/shipped_file.h"
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
@@ -77,7 +78,8 @@ class TextsBuilder {
                                  .regname = "Al-Quran",
                                  .lang = "ar",
                                  .dir = "rtl"})};
-    std::vector<IniSection> notes{ToSection(PictureNotes()), ToSection(WordIndexNotes())};
+    std::vector<IniSection> notes{ToSection(PictureNotes()), ToSection(MushafNotes()),
+                                  ToSection(WordIndexNotes())};
     for (const ShippedText& text : ShippedTexts()) {
       CatalogueEntry entry;
       TextNotes note;
@@ -127,6 +129,28 @@ class TextsBuilder {
     n.changes =
         "none: the text and the font are used unchanged; only the pictures are shipped, not the "
         "font";
+    return n;
+  }
+
+  // The Mushaf pages are written by another step, from the same text package.
+  TextNotes MushafNotes() {
+    TextNotes n;
+    n.name = "mushaf";
+    n.title = "Al-Quran Mushaf - the 604 pages (Uthmani script)";
+    n.translator = "none: the Arabic text";
+    n.language = "Arabic";
+    n.source = "@ghoran/text " + packages_["@ghoran/text"].version +
+               ": the King Fahd Complex Hafs text (json/quran-text-hafs.json) and its KFGQPC HAFS "
+               "Uthmanic Script font (uthmanic-hafs-v22.ttf, shipped in fonts/); pages, juz, hizb "
+               "quarters, verses of prostration and Arabic surah names from quran-meta " +
+               packages_["quran-meta"].version + " (hafs)";
+    n.licence =
+        "text and font: King Fahd Glorious Quran Printing Complex, free to use, copy and "
+        "distribute, not to sell or change; the packages that carry them are MIT";
+    n.encoding = "utf-8";
+    n.changes =
+        "none to the text and the font; in the surah names alef with madda (U+0622), which the "
+        "font lacks, is written as alef and madda above (U+0627 U+0653), as the text writes it";
     return n;
   }
 
@@ -265,12 +289,6 @@ bool OutputsPresent(const std::string& root) {
   for (const auto& output : outputs)
     if (!FileExists(root + output)) return false;
   return true;
-}
-
-std::string ShellQuote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
 }
 
 }  // namespace

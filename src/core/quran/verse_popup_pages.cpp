@@ -52,10 +52,4 @@ void viewVerseY(const ProgramFolder& folder, std::string_view key, std::string_v
   ShowTempPage(folder, BuildSearchHitPage(folder, key, text, word), kSearchHitPageFile, view);
 }
 
-DetailedVerse DetailedVerseOfResult(std::string_view resultReference) {
-  const std::string verse = GetBefore(resultReference, "_");
-  const std::string surah = GetAfter(resultReference, "_");
-  return {surah + "_" + verse, verse + ":" + surah};
-}
-
 }  // namespace qalamora

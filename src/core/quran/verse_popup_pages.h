@@ -31,12 +31,4 @@ std::string BuildSearchHitPage(const ProgramFolder& folder, std::string_view key
 void viewVerseY(const ProgramFolder& folder, std::string_view key, std::string_view text,
                 std::string_view word, HtmlView& view);
 
-// A search result row names its verse "verse_surah". The detailed verse window
-// shows the verse key and keeps the reference for "&Load in Verse Board".
-struct DetailedVerse {
-  std::string key;        // surah_verse, for viewVerseY
-  std::string reference;  // verse:surah, for QuickRecall
-};
-DetailedVerse DetailedVerseOfResult(std::string_view resultReference);
-
 }  // namespace qalamora

@@ -1,25 +1,55 @@
 #include "search/detailed_verse_page.h"
 
 #include "quran/page_skeleton.h"
+#include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
+#include "search/marked_match.h"
+#include "search/verse_search.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
-#include "text/string_edit.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
+namespace {
 
-DetailedVerse BuildDetailedVersePage(const ProgramFolder& folder, std::string_view reference,
-                                     std::string_view query, std::string_view textId) {
+std::string Highlighted(std::string_view text, bool utf8, std::string_view utf8Query,
+                        bool letterVariants) {
+  const std::u32string query = QueryForm(DecodeUtf8(utf8Query), letterVariants);
+  if (query.empty()) return std::string(text);
+  const MatchText form = TextForm(text, utf8, letterVariants);
+  std::string out;
+  size_t copied = 0;
+  for (auto span = FindMarked(form, query, 0); span; span = FindMarked(form, query, span->end)) {
+    const size_t begin = form.offsets[span->begin], end = form.offsets[span->end];
+    out.append(text.substr(copied, begin - copied));
+    // The found text, as stored, in the highlight.
+    out += HighlightWord(text.substr(begin, end - begin), text.substr(begin, end - begin));
+    copied = end;
+  }
+  out.append(text.substr(copied));
+  return out;
+}
+
+}  // namespace
+
+SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_view rowKey,
+                                     std::string_view utf8Query, bool letterVariants) {
+  const std::string textId = GetBefore(rowKey, "#"), reference = GetAfter(rowKey, "#");
   const std::string verse = GetBefore(reference, "_"), surah = GetAfter(reference, "_");
+  const std::string key = surah + "_" + verse;
+  const std::string caption =
+      TranslateKey(key, 1, "Ayat", ", Surah") + " - " + CatalogueValue(folder, textId, "listname");
+  const std::string textCharset = CatalogueValue(folder, textId, "charset");
+  const std::string_view charset = PageCharset(textCharset);
   const std::string dir = CatalogueValue(folder, textId, "dir");
-  std::string text = folder.ReadFile(surah + "_" + verse, textId, surah);
-  ReplaceAll(text, query,
-             "<span style='background-color: #FFCCFF'><font color='blue'><u>" + std::string(query) +
-                 "</u></font></span>");
-  std::string html = std::string(kPageCommentLine) + MetaHeader(kPageCodePage) + "</title>" +
+  const std::string text = folder.ReadFile(key, textId, surah);
+  std::string html = std::string(kPageCommentLine) + MetaHeader(charset) +
+                     PageTitle(caption, charset) + "</title>" +
                      StyleBlock({kLinkRule, kHoverRule}) + "</head><BODY BGCOLOR='white' dir='" +
-                     dir + "'><font size=4>" + text + "</font>" + std::string(kPageClosing);
-  return {std::move(html), verse + ":" + surah};
+                     dir + "'><font size=4>" +
+                     Highlighted(text, IsUtf8Text(folder, textId), utf8Query, letterVariants) +
+                     "</font>" + std::string(kPageClosing);
+  return {std::move(html), verse + ":" + surah, caption};
 }
 
 }  // namespace qalamora

@@ -24,45 +24,24 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
   return value;
 }
 
-// text id + "#" + verse + "_" + surah, naming a verse of the surah table.
-bool NamesVerse(std::string_view rowKey) {
-  const size_t hash = rowKey.find('#');
-  if (hash == 0 || hash == std::string_view::npos) return false;
-  const std::string_view reference = rowKey.substr(hash + 1);
-  const size_t bar = reference.find('_');
-  if (bar == std::string_view::npos) return false;
-  const int verse = ParseNumber(reference.substr(0, bar));
-  const int surah = ParseNumber(reference.substr(bar + 1));
-  return verse >= 1 && verse <= SurahVerseCount(surah);
-}
-
-// book + "_" + entry, both whole numbers; a "*" of a lookup node key may stay.
-bool NamesHadith(std::string_view rowKey) {
-  std::string bare(rowKey);
-  std::erase(bare, '*');
-  const HadithKeyParts parts = SplitHadithKey(bare);
-  return !parts.book.empty() && WholeNumber(parts.book) && WholeNumber(parts.entry);
-}
-
-std::optional<std::string> RecordProblem(const std::vector<std::string>& fields,
-                                         SavedResult& result) {
-  if (fields.size() < 6) return "a field is missing";
-  if (fields[1] != "q" && fields[1] != "h") return "unknown type '" + fields[1] + "'";
+// name@type@keys@date@query@count. The query is the one field that may hold
+// "@" (the reader typed it), so the fields around it are taken from both ends.
+SavedResult ParseRecord(const std::string& key, const std::string& record) {
+  std::vector<std::string> fields = Split(record, "@");
+  SavedResult result;
+  result.key = key;
   result.name = fields[0];
-  result.type = fields[1][0];
+  if (fields.size() > 1) result.type = fields[1];
+  result.opens = fields.size() >= 5;
+  if (!result.opens) return result;
   result.rowKeys = Split(fields[2], ",");
   // The list ends with ","; the empty text after it is no row.
-  if (result.rowKeys.back().empty()) result.rowKeys.pop_back();
-  if (result.rowKeys.empty()) return "no rows";
-  for (const std::string& row : result.rowKeys)
-    if (result.type == 'q' ? !NamesVerse(row) : !NamesHadith(row))
-      return "row key '" + row + "' names no " + (result.type == 'q' ? "verse" : "hadith");
-  const std::optional<int64_t> count = WholeNumber(fields[5]);
-  if (!count) return "count '" + fields[5] + "' is not a number";
+  result.rowKeys.pop_back();
   result.savedAt = fields[3];
-  result.query = fields[4];
-  result.count = *count;
-  return std::nullopt;
+  const size_t queryEnd = fields.size() == 5 ? 5 : fields.size() - 1;
+  for (size_t f = 4; f < queryEnd; ++f) result.query += (f > 4 ? "@" : "") + fields[f];
+  if (queryEnd < fields.size()) result.count = fields.back();
+  return result;
 }
 
 }  // namespace
@@ -120,31 +99,27 @@ std::optional<ResultNameProblem> CheckResultName(std::string_view name) {
   return std::nullopt;
 }
 
-SavedResults ReadSavedResults(const ProgramFolder& folder) {
-  SavedResults out;
+std::vector<SavedResult> ReadSavedResults(const ProgramFolder& folder) {
+  std::vector<SavedResult> out;
   const std::string path = folder.Path(kSavedResultsFile);
   for (const std::string& key : IniStore::Shared().keys(path, kSavedResultsSection)) {
     const std::string record = folder.ReadIniValue(kSavedResultsFile, kSavedResultsSection, key);
-    if (record.empty()) continue;
-    SavedResult result;
-    result.key = key;
-    if (auto problem = RecordProblem(Split(record, "@"), result))
-      out.skipped.push_back({key, std::move(*problem)});
-    else
-      out.records.push_back(std::move(result));
+    if (!record.empty()) out.push_back(ParseRecord(key, record));
   }
   return out;
 }
 
 std::string SavedResultLabel(const SavedResult& result) {
-  return result.name + " (" + (result.type == 'q' ? "Quran" : "Hadith") + ")";
+  const std::string kind = result.type == "q" ? "Quran" : result.type == "h" ? "Hadith" : "";
+  return result.name + " (" + kind + ")";
 }
 
 std::vector<SavedResultRow> SavedResultRows(const ProgramFolder& folder,
                                             const SavedResult& result) {
   std::vector<SavedResultRow> rows;
+  if (result.type != "q" && result.type != "h") return rows;
   for (const std::string& key : result.rowKeys) {
-    if (result.type == 'q') {
+    if (result.type == "q") {
       const std::string textId = GetBefore(key, "#"), reference = GetAfter(key, "#");
       rows.push_back({key, "Ayat " + GetBefore(reference, "_"),
                       GetThisSurah(2, GetAfter(reference, "_"), false),
@@ -163,8 +138,9 @@ std::vector<SavedResultRow> SavedResultRows(const ProgramFolder& folder,
 
 std::string SavedResultLookup(const ProgramFolder& folder, const SavedResult& result) {
   std::string lookup;
+  if (result.type != "q" && result.type != "h") return lookup;
   for (const std::string& row : result.rowKeys) {
-    if (result.type == 'q') {
+    if (result.type == "q") {
       lookup += Replaced(GetAfter(row, "#"), "_", ":") + ";";
     } else {
       // A "*" (a lookup node's mark) would hide the hadith from the store.

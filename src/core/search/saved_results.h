@@ -42,42 +42,35 @@ inline const Notice kNoRowChecked{
 struct SavedResult {
   std::string key;  // the record's key in the section
   std::string name;
-  char type = 'q';
+  // A record of fewer than five fields is listed but opens nothing.
+  bool opens = false;
+  std::string type;                  // "q" (verses), "h" (hadith), or what a hand edit left
   std::vector<std::string> rowKeys;  // without the empty text after the final ","
   std::string savedAt, query;
-  int64_t count = 0;
+  std::string count;  // as written; empty in a record of five fields
 };
 
-// A record that cannot be opened: its key and what is wrong with it.
-struct SkippedResult {
-  std::string key, reason;
-};
+// Every non-empty record of the section in file order, as the list shows
+// them: one a hand edit broke is listed too, and opens what it can. Reading
+// never changes the file.
+std::vector<SavedResult> ReadSavedResults(const ProgramFolder& folder);
 
-struct SavedResults {
-  std::vector<SavedResult> records;  // in file order
-  std::vector<SkippedResult> skipped;
-};
-
-// Every record of the section in file order. Empty records are passed over as
-// the list does; a record with a missing field, an unknown type, a row key
-// that names no verse or hadith, or a count that is not a number is skipped and
-// reported. Reading never changes the file.
-SavedResults ReadSavedResults(const ProgramFolder& folder);
-
-// The list item: name + " (Quran)" or " (Hadith)".
+// The list item: name + " (Quran)", " (Hadith)", or " ()" for another type.
 std::string SavedResultLabel(const SavedResult& result);
 
 // One row of an opened record as the saved-results list shows it: for a verse,
 // "Ayat " + verse, the surah name and the text's list name; for a hadith,
 // "Hadith " + hadno, the book's title and the title of the hadith's kitab. A
-// verse, text, book or hadith that no longer exists leaves its columns empty.
+// verse, text, book or hadith that no longer exists leaves its columns empty;
+// a record of another type has no rows.
 struct SavedResultRow {
   std::string key, text, surahOrBook, textOrKitab;
 };
 std::vector<SavedResultRow> SavedResultRows(const ProgramFolder& folder, const SavedResult& result);
 
 // The lookup the saved result converts to: "verse:surah;" per verse row, or
-// "*" + hadno + ":" + book + ";" per hadith row, without the final ";".
+// "*" + hadno + ":" + book + ";" per hadith row, without the final ";"; empty
+// for a record of another type.
 std::string SavedResultLookup(const ProgramFolder& folder, const SavedResult& result);
 
 }  // namespace qalamora

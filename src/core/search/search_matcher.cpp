@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "search/letter_variants.h"
+#include "search/marked_match.h"
 #include "search/text_match.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
@@ -47,7 +48,8 @@ bool ContainsPassingOver(std::string_view text, std::string_view query,
 
 }  // namespace
 
-SearchMatcher::SearchMatcher(std::string_view query, bool letterVariants) {
+SearchMatcher::SearchMatcher(std::string_view query, bool letterVariants)
+    : letterVariants_(letterVariants) {
   const auto& caseKey = CaseKeyBytes();
   const auto& variant = LetterVariantBytes();
   for (int b = 0; b < 256; ++b)
@@ -66,12 +68,14 @@ SearchMatcher::SearchMatcher(std::string_view query, bool letterVariants) {
       if (fold_[b] == byte && b != byte) unfolded_ = false;
   }
   for (int b = 0; b < 256; ++b) dropped_[b] = fold_[b] == kDropped;
+  if (hasMark_) markedQuery_ = QueryForm(DecodeWindows1256(query), letterVariants);
 }
 
 bool SearchMatcher::Matches(std::string_view stored) {
   YieldToUi();
   if (query_.empty()) return true;
-  if (hasMark_) return false;
+  if (hasMark_)
+    return FindMarked(TextForm(stored, false, letterVariants_), markedQuery_, 0).has_value();
   if (unfolded_) return ContainsPassingOver(stored, query_, dropped_);
   if (buffer_.size() < stored.size()) buffer_.resize(stored.size());
   char* out = buffer_.data();

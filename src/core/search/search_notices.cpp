@@ -1,6 +1,7 @@
 #include "search/search_notices.h"
 
 #include "text/string_edit.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
 
@@ -12,7 +13,8 @@ Notice SearchEndNotice(int64_t count, std::string_view query) {
 std::optional<Notice> TranslationQueryProblem(std::string_view trimmedQuery) {
   if (trimmedQuery.empty())
     return Notice{"Your search string is empty.", "Search Empty", NoticeIcon::Information};
-  if (trimmedQuery.size() < 3)
+  // Characters, not bytes: two Arabic letters are four bytes of UTF-8.
+  if (DecodeUtf8(trimmedQuery).size() < 3)
     return Notice{"Search string must more than 3 chars.", "Invalid String",
                   NoticeIcon::Information};
   return std::nullopt;

@@ -25,7 +25,8 @@ inline const Notice kConvertAsLookupQuestion{
 // "Search end with " + count + " result for '" + query + "'."
 Notice SearchEndNotice(int64_t count, std::string_view query);
 
-// The translation search's query box, trimmed: empty, or shorter than 3.
+// The translation search's query box, trimmed, in UTF-8: empty, or shorter
+// than 3 characters.
 std::optional<Notice> TranslationQueryProblem(std::string_view trimmedQuery);
 // The hadith search's query as typed: empty once trimmed, or shorter than 3.
 std::optional<Notice> HadithQueryProblem(std::string_view query);

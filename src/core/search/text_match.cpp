@@ -3,35 +3,19 @@
 #include <algorithm>
 #include <array>
 
+#include "search/case_key.h"
+#include "search/marked_match.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
 
 namespace qalamora {
 namespace {
 
-// Simple upper-case mapping of the one character a byte stands for. The code
-// page holds lower-case Latin letters whose capitals it lacks (é, ç, œ...), so
-// the comparison key is the capital's code point, not a byte.
-char32_t SimpleUpper(char32_t cp) {
-  if (cp >= U'a' && cp <= U'z') return cp - 32;
-  if ((cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)) return cp - 32;
-  switch (cp) {
-    case 0x0153:
-      return 0x0152;  // œ
-    case 0x0192:
-      return 0x0191;  // ƒ
-    case 0x00B5:
-      return 0x039C;  // µ
-    default:
-      return cp;
-  }
-}
-
 const std::array<char32_t, 256>& FoldTable() {
   static const auto table = [] {
     std::array<char32_t, 256> t{};
     for (int b = 0; b < 256; ++b)
-      t[b] = SimpleUpper(Windows1256ToUnicode(static_cast<unsigned char>(b)));
+      t[b] = CaseKey(Windows1256ToUnicode(static_cast<unsigned char>(b)));
     return t;
   }();
   return table;
@@ -73,7 +57,11 @@ bool ContainsText(std::string_view pattern, std::string_view text) {
 }
 
 bool IsSearchMatch(std::string_view query, std::string_view stored) {
-  return ContainsText(query, RemoveVowelMarks(stored));
+  if (std::ranges::none_of(query, [](char c) { return IsArabicVowelMark(c); }))
+    return ContainsText(query, RemoveVowelMarks(stored));
+  YieldToUi();
+  return FindMarked(TextForm(stored, false, false), QueryForm(DecodeWindows1256(query), false), 0)
+      .has_value();
 }
 
 }  // namespace qalamora

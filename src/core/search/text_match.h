@@ -1,7 +1,8 @@
 #pragma once
 // The one match test every search uses: a stored text (Windows-1256 bytes) is a
 // hit when the query, as typed, occurs in it once its vowel marks are removed,
-// ignoring letter case.
+// ignoring letter case. A query that carries vowel marks finds the text whose
+// letters carry them (see marked_match.h).
 #include <array>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ bool ContainsText(std::string_view pattern, std::string_view text);
 // their class. Lets a search fold once and compare plain bytes.
 const std::array<unsigned char, 256>& CaseKeyBytes();
 
-// ContainsText(query, RemoveVowelMarks(stored)).
+// ContainsText(query, RemoveVowelMarks(stored)) for a query without marks.
 bool IsSearchMatch(std::string_view query, std::string_view stored);
 
 }  // namespace qalamora

@@ -2,35 +2,33 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <optional>
 
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
-#include "search/search_matcher.h"
+#include "search/text_matcher.h"
 #include "storage/cinifile.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "text/windows1256.h"
 #include "yield_hook.h"
 
 namespace qalamora {
 namespace {
 
-std::vector<SearchText> OfferedWith(const ProgramFolder& folder, bool withEnglish) {
+// The picture pseudo-text has no verse text to search: read, it gives the
+// error paragraph for every verse.
+std::vector<SearchText> OfferedWith(const ProgramFolder& folder, bool everyLanguage) {
   std::vector<SearchText> texts;
   for (const std::string& id : OfferedTexts(folder)) {
     const std::string lang = CatalogueValue(folder, id, "lang");
+    if (id == kPictureText || (!everyLanguage && lang != "ar")) continue;
     std::string name = CatalogueValue(folder, id, "listname");
-    if (withEnglish) {
-      if (lang == "ar")
-        name += " (Arabic)";
-      else if (lang != "en")
-        continue;
-    } else if (lang != "ar" || id == kPictureText) {
-      continue;
-    }
-    texts.push_back({id, std::move(name)});
+    if (everyLanguage && lang == "ar") name += " (Arabic)";
+    texts.push_back({id, std::move(name), IsUtf8Text(folder, id)});
   }
   return texts;
 }
@@ -109,12 +107,18 @@ std::vector<SearchText> TranslationSearchTexts(const ProgramFolder& folder) {
   return OfferedWith(folder, true);
 }
 
-SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
+bool IsUtf8Text(const ProgramFolder& folder, std::string_view id) {
+  std::string charset = CatalogueValue(folder, id, "charset");
+  for (char& c : charset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return charset == "utf-8";
+}
+
+SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view utf8Query,
                            const VerseSearchScope& scope, const bool& stop,
                            const std::function<void(const VerseHit&, int64_t count)>& onHit,
                            const std::function<void(const VerseProgress&)>& progress) {
   SearchOutcome outcome;
-  SearchMatcher matcher(query, scope.letterVariants);
+  const std::u32string query = DecodeUtf8(utf8Query);
   std::vector<int> surahs;
   for (int surah : scope.surahs)
     if (SurahVerseCount(surah) > 0) surahs.push_back(surah);
@@ -124,6 +128,7 @@ SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
       break;
     }
     TextReader reader(folder, text.id, surahs);
+    TextMatcher matcher(query, text.utf8, scope.letterVariants);
     for (int surah : surahs) {
       if (stop) {
         outcome.stopped = true;
@@ -141,7 +146,7 @@ SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
         const std::string_view stored = reader.Read(surah, v);
         if (!matcher.Matches(stored)) continue;
         ++outcome.count;
-        onHit(VerseHit{text.id, surah, v, surahName, text.name, stored}, outcome.count);
+        onHit(VerseHit{text.id, surah, v, surahName, text.name, stored, text.utf8}, outcome.count);
       }
     }
   }

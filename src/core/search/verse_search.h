@@ -15,14 +15,17 @@ class ProgramFolder;
 // A text node of a search window: key = text id, text = what the list shows.
 struct SearchText {
   std::string id, name;
+  bool utf8 = false;  // the catalogue's charset is UTF-8, not Windows-1256
 };
 
 // The Arabic search window's texts: sections with avail "1" and lang "ar",
 // except the verse pictures, in catalogue order, named by `listname`.
 std::vector<SearchText> ArabicSearchTexts(const ProgramFolder& folder);
-// The translation search window's texts: avail "1" and lang "en" or "ar"; an
-// Arabic text's name ends in " (Arabic)".
+// The translation search window's texts: avail "1", every language, except the
+// verse pictures; an Arabic text's name ends in " (Arabic)".
 std::vector<SearchText> TranslationSearchTexts(const ProgramFolder& folder);
+// The catalogue names the text's charset UTF-8.
+bool IsUtf8Text(const ProgramFolder& folder, std::string_view id);
 
 struct VerseSearchScope {
   std::vector<SearchText> texts;  // the checked text nodes, in list order
@@ -38,6 +41,7 @@ struct VerseHit {
   std::string_view surahName;  // the "Surah" column
   std::string_view textName;   // the "Translation" column
   std::string_view text;       // the "Text" column: the verse as read, marks and all
+  bool utf8 = false;           // `text` is UTF-8, not Windows-1256
 
   // The row key: text id + "#" + verse + "_" + surah.
   std::string Key() const;
@@ -57,12 +61,13 @@ struct SearchOutcome {
   bool endedByUser = false;
 };
 
-// Runs the search. `stop` is tested before each text, surah and verse (the
+// Runs the search for `utf8Query` (Unicode, as typed), each text searched in
+// its own charset (text_matcher.h). `stop` is tested before each text, surah and verse (the
 // window sets it from the yield hook); YieldToUi runs before each verse and
 // once more in the match test; `progress` (may be empty) is called before each
 // verse; `onHit` gets each row and the count so far. Verses are read as
 // ProgramFolder::ReadFile reads them, a surah's entries in one store access.
-SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view query,
+SearchOutcome SearchVerses(const ProgramFolder& folder, std::string_view utf8Query,
                            const VerseSearchScope& scope, const bool& stop,
                            const std::function<void(const VerseHit&, int64_t count)>& onHit,
                            const std::function<void(const VerseProgress&)>& progress = {});

@@ -31,6 +31,7 @@ constexpr SettingRow kRows[] = {
     {"execute", "tran", "0", kText},
     {"execute", "cabhead", "", kText},
     {"execute", "bmark", "0", kText},
+    {"execute", "mushafpage", "1", kText},
 };
 
 // The colour names every browser knows (CSS level 4), lower case and sorted.

@@ -1,26 +1,26 @@
 #include "ui/dialogs/frm_hadith_search.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <vector>
 
 #include "search/hadith_search.h"
 #include "search/search_notices.h"
-#include "storage/cinifile.h"
-#include "storage/program_folder.h"
-#include "ui/dialogs/running_search_panels.h"
+#include "ui/dialogs/hadith_book_lists.h"
+#include "ui/dialogs/merged_chapter_picker.h"
 #include "ui/dialogs/save_search_result.h"
+#include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
+#include "ui/dialogs/single_book_picker.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -29,42 +29,6 @@
 
 namespace qalamora {
 namespace {
-
-// A chapter node keeps its title as bytes, for the "Chapter" column.
-constexpr int kTitleRole = Qt::UserRole + 1;
-
-std::string KeyOf(const QTreeWidgetItem& item) {
-  return item.data(0, Qt::UserRole).toByteArray().toStdString();
-}
-
-QTreeWidgetItem* Node(QTreeWidget& tree, const std::string& key, const std::string& text) {
-  auto* item = new QTreeWidgetItem(&tree, {ToQString(text)});
-  item->setData(0, Qt::UserRole, QByteArray::fromStdString(key));
-  item->setData(0, kTitleRole, QByteArray::fromStdString(text));
-  // Book and chapter names are often wider than their narrow lists.
-  item->setToolTip(0, item->text(0));
-  return item;
-}
-
-QTreeWidget* List(QGroupBox* frame, const char* name) {
-  auto* tree = Named(new QTreeWidget(frame), name);
-  tree->setHeaderHidden(true);
-  tree->setRootIsDecorated(false);
-  return tree;
-}
-
-void SetCheckable(QTreeWidget& tree, bool on) {
-  for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-    QTreeWidgetItem* item = tree.topLevelItem(i);
-    if (on) {
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(0, Qt::Unchecked);
-    } else {
-      item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-      item->setData(0, Qt::CheckStateRole, QVariant());
-    }
-  }
-}
 
 void Enable(std::initializer_list<QWidget*> widgets, bool on) {
   for (QWidget* widget : widgets) widget->setEnabled(on);
@@ -82,27 +46,17 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   optMatan = Named(new QRadioButton(QStringLiteral("&Matan Hadith"), fraOptions), "optMatan");
   optSanad = Named(new QRadioButton(QStringLiteral("Sana&d and Tahqiq"), fraOptions), "optSanad");
   optEntire->setChecked(true);
-  fraSingle = Named(new QGroupBox(QStringLiteral("Single Book Search"), this), "fraSingle");
-  fraBooks = Named(new QGroupBox(QStringLiteral("Select Sufran"), fraSingle), "fraBooks");
-  TreeView1 = List(fraBooks, "TreeView1");
-  chkMulti = Named(new QCheckBox(QStringLiteral("&Enable Multi-Search"), fraBooks), "chkMulti");
-  fraChapters =
-      Named(new QGroupBox(QStringLiteral("Available Chapters"), fraSingle), "fraChapters");
-  TreeView2 = List(fraChapters, "TreeView2");
-  chkAll = Named(new QCheckBox(QStringLiteral("Select &All"), fraChapters), "chkAll");
-  fraMerge = Named(new QGroupBox(QStringLiteral("Merged Search (multi-book)"), this), "fraMerge");
-  fraMergeBooks =
-      Named(new QGroupBox(QStringLiteral("Available Sufran"), fraMerge), "fraMergeBooks");
-  TreeView3 = List(fraMergeBooks, "TreeView3");
-  fraMergeChapters =
-      Named(new QGroupBox(QStringLiteral("Chapter List"), fraMerge), "fraMergeChapters");
-  TreeView4 = List(fraMergeChapters, "TreeView4");
-  fraSelected = Named(new QGroupBox(QStringLiteral("Selected Chapters"), fraMerge), "fraSelected");
-  TreeView5 = List(fraSelected, "TreeView5");
-  chkMerge = Named(new QCheckBox(QStringLiteral("Enable &Merge Search"), fraMerge), "chkMerge");
-  mnPopup = new QMenu(this);
-  mnRemove = mnPopup->addAction(QStringLiteral("Remove"));
-  mnRemove->setObjectName(QStringLiteral("mnRemove"));
+  fraSingle = new SingleBookPicker(folder_, this);
+  TreeView1 = fraSingle->TreeView1;
+  chkMulti = fraSingle->chkMulti;
+  fraChapters = fraSingle->fraChapters;
+  TreeView2 = fraSingle->TreeView2;
+  fraMerge = new MergedChapterPicker(folder_, prompter_, this);
+  TreeView3 = fraMerge->TreeView3;
+  TreeView4 = fraMerge->TreeView4;
+  TreeView5 = fraMerge->TreeView5;
+  chkMerge = fraMerge->chkMerge;
+  mnRemove = fraMerge->mnRemove;
   auto* queryLabel = new QLabel(QStringLiteral("Search about:"), this);
   txtSearch = Named(new QLineEdit(this), "txtSearch");
   cmdSearch = Named(new QPushButton(kSearchCaption, this), "cmdSearch");
@@ -125,35 +79,11 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
                               QStringLiteral("Chapter"), QStringLiteral("Text")});
   ListView1->setRootIsDecorated(false);
   ListView1->header()->setStretchLastSection(true);
-  TreeView5->setContextMenuPolicy(Qt::CustomContextMenu);
   // Cross references between hadith books are not part of this version.
   cmdCross->setEnabled(false);
-  Enable({chkSelectAll, cmdSave, cmdConvert}, false);
 
   auto* optionsLayout = new QHBoxLayout(fraOptions);
   for (QRadioButton* option : {optEntire, optMatan, optSanad}) optionsLayout->addWidget(option);
-  auto* booksLayout = new QVBoxLayout(fraBooks);
-  booksLayout->addWidget(TreeView1, 1);
-  booksLayout->addWidget(chkMulti);
-  auto* chaptersLayout = new QVBoxLayout(fraChapters);
-  chaptersLayout->addWidget(TreeView2, 1);
-  chaptersLayout->addWidget(chkAll);
-  // The chapter frames take the clicked book's name as title: the columns keep
-  // their share of the width rather than follow the title's length.
-  for (QGroupBox* frame : {fraBooks, fraChapters, fraMergeBooks, fraMergeChapters, fraSelected})
-    frame->setSizePolicy(QSizePolicy::Ignored, frame->sizePolicy().verticalPolicy());
-  auto* singleLayout = new QHBoxLayout(fraSingle);
-  singleLayout->addWidget(fraBooks, 1);
-  singleLayout->addWidget(fraChapters, 2);
-  auto* mergeLists = new QHBoxLayout;
-  for (QGroupBox* frame : {fraMergeBooks, fraMergeChapters, fraSelected}) {
-    auto* frameLayout = new QVBoxLayout(frame);
-    frameLayout->addWidget(frame->findChild<QTreeWidget*>());
-    mergeLists->addWidget(frame, 1);
-  }
-  auto* mergeLayout = new QVBoxLayout(fraMerge);
-  mergeLayout->addLayout(mergeLists, 1);
-  mergeLayout->addWidget(chkMerge);
   auto* queryLayout = new QHBoxLayout;
   queryLayout->addWidget(queryLabel);
   queryLayout->addWidget(txtSearch, 1);
@@ -177,40 +107,15 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   resize(860, 700);
   fraMerge->hide();
 
-  const auto chooseBook = [this](QTreeWidgetItem* book) {
-    if (chkMulti->isChecked()) return;
-    fraChapters->setTitle(book->text(0));
-    TreeView1->setCurrentItem(book);
-    CreateChapterList();
-  };
-  connect(TreeView1, &QTreeWidget::itemClicked, this, chooseBook);
-  ActOnKeys(
-      *TreeView1,
-      [this, chooseBook](const QModelIndex& book) { chooseBook(TreeView1->itemFromIndex(book)); },
-      {});
-  connect(chkMulti, &QCheckBox::clicked, this, &frmHadithSearch::MultiSearchClicked);
-  connect(chkAll, &QCheckBox::clicked, this,
-          [this](bool checked) { SetAllChecked(*TreeView2, checked); });
+  run_ = std::make_unique<SearchRun>(
+      prompter_, SearchRunParts{cmdSearch,
+                                ListView1,
+                                Panel1,
+                                Panel2,
+                                {chkSelectAll, cmdConvert, cmdSave},
+                                [this](bool searching) { ControlOverSEarch(searching); }});
+
   connect(chkMerge, &QCheckBox::clicked, this, &frmHadithSearch::MergeClicked);
-  const auto chooseMergeBook = [this](QTreeWidgetItem* book) {
-    fraMergeChapters->setTitle(book->text(0));
-    TreeView3->setCurrentItem(book);
-    CreateChapterList4Merge();
-  };
-  connect(TreeView3, &QTreeWidget::itemClicked, this, chooseMergeBook);
-  ActOnKeys(*TreeView3,
-            [this, chooseMergeBook](const QModelIndex& book) {
-              chooseMergeBook(TreeView3->itemFromIndex(book));
-            },
-            {});
-  connect(TreeView4, &QTreeWidget::itemDoubleClicked, this, &frmHadithSearch::AddChapter);
-  ActOnKeys(*TreeView4, {},
-            [this](const QModelIndex& chapter) { AddChapter(TreeView4->itemFromIndex(chapter)); });
-  connect(TreeView5, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (QTreeWidgetItem* node = TreeView5->itemAt(at)) TreeView5->setCurrentItem(node);
-    mnPopup->popup(TreeView5->viewport()->mapToGlobal(at));
-  });
-  connect(mnRemove, &QAction::triggered, this, &frmHadithSearch::RemoveChapter);
   connect(cmdSearch, &QPushButton::clicked, this, &frmHadithSearch::SearchClicked);
   connect(chkSelectAll, &QCheckBox::clicked, this,
           [this](bool checked) { SetAllChecked(*ListView1, checked); });
@@ -224,53 +129,18 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
             [this, showHit](const QModelIndex& row) { showHit(ListView1->itemFromIndex(row)); });
 
   LoadKitab();
-  Enable({fraMergeBooks, fraMergeChapters, fraSelected}, false);
+  fraMerge->SetListsEnabled(false);
 }
 
-bool frmHadithSearch::searching() const { return cmdSearch->text() != kSearchCaption; }
+frmHadithSearch::~frmHadithSearch() = default;
+
+bool frmHadithSearch::searching() const { return run_->running(); }
 
 bool frmHadithSearch::merged() const { return chkMerge->isChecked(); }
 
 void frmHadithSearch::LoadKitab() {
-  cInifile ini;
-  ini.path = folder_.Path("/data/hadith/config.ini");
-  ini.Section = "dir";
-  std::vector<std::string> keys;
-  int count = 0;
-  ini.EnumerateCurrentSection(keys, count);
-  for (QTreeWidget* tree : {TreeView1, TreeView3}) {
-    tree->clear();
-    for (int i = 1; i <= count && i < int(keys.size()); ++i) {
-      ini.Key = keys[i];
-      Node(*tree, "kit_" + keys[i], ini.Value());
-    }
-  }
-}
-
-void frmHadithSearch::CreateChapterList() {
-  const QTreeWidgetItem* book = TreeView1->currentItem();
-  if (!book) return;
-  currentBookKey_ = KeyOf(*book);
-  currentBook_ = currentBookKey_.substr(4);
-  TreeView2->clear();
-  for (const HadithChapter& chapter : BookChapters(folder_, currentBook_))
-    Node(*TreeView2, "chap_" + chapter.kitabEntry, chapter.title);
-  SetCheckable(*TreeView2, true);
-}
-
-void frmHadithSearch::CreateChapterList4Merge() {
-  const QTreeWidgetItem* book = TreeView3->currentItem();
-  if (!book) return;
-  const std::string number = KeyOf(*book).substr(4);
-  TreeView4->clear();
-  for (const HadithChapter& chapter : BookChapters(folder_, number))
-    Node(*TreeView4, number + "_" + chapter.kitabEntry, chapter.title)
-        ->setData(0, Qt::UserRole + 2, book->text(0));
-}
-
-void frmHadithSearch::MultiSearchClicked(bool checked) {
-  SetCheckable(*TreeView1, checked);
-  Enable({TreeView2, fraChapters, chkAll}, !checked);
+  fraSingle->LoadKitab();
+  fraMerge->LoadKitab();
 }
 
 void frmHadithSearch::EnterMergeMode() {
@@ -282,39 +152,9 @@ void frmHadithSearch::EnterMergeMode() {
 
 void frmHadithSearch::MergeClicked() {
   // The box's value decides which search runs; the lists stay in merged mode.
-  Enable({fraBooks, fraChapters, TreeView1, TreeView2, chkAll}, false);
-  Enable({fraMergeBooks, fraMergeChapters, fraSelected, TreeView3, TreeView4, TreeView5}, true);
+  fraSingle->SetPickingEnabled(false);
+  fraMerge->SetListsEnabled(true);
   setWindowTitle(QStringLiteral("Sufran Search (Merge Search is enabled)"));
-}
-
-void frmHadithSearch::AddChapter(QTreeWidgetItem* chapter) {
-  if (!chapter) return;
-  if (!prompter_.Ask(QStringLiteral("Are you sure to add chapter '") + chapter->text(0) +
-                         QStringLiteral("' into the Selected Chapter column?"),
-                     QStringLiteral("Add?")))
-    return;
-  const std::string key = KeyOf(*chapter);
-  for (int i = 0; i < TreeView5->topLevelItemCount(); ++i)
-    if (KeyOf(*TreeView5->topLevelItem(i)) == key) {
-      prompter_.Message(
-          QStringLiteral("The selected chapter was already found in the 'Selected Chapter'"),
-          QString(), PromptIcon::None, PromptButtons::Ok);
-      return;
-    }
-  auto* node = new QTreeWidgetItem(
-      TreeView5, {chapter->text(0) + QStringLiteral(" (") +
-                  chapter->data(0, Qt::UserRole + 2).toString() + QStringLiteral(")")});
-  node->setData(0, Qt::UserRole, QByteArray::fromStdString(key));
-}
-
-void frmHadithSearch::RemoveChapter() {
-  QTreeWidgetItem* node = TreeView5->currentItem();
-  if (!node) return;
-  if (!prompter_.Ask(
-          QStringLiteral("Are you sure to remove the selected chapter - ") + node->text(0) + "?",
-          QStringLiteral("Remove Selected?")))
-    return;
-  delete node;
 }
 
 void frmHadithSearch::ControlOverSEarch(bool searching) {
@@ -323,12 +163,10 @@ void frmHadithSearch::ControlOverSEarch(bool searching) {
   // A half-found list is never saved or converted.
   if (searching) Enable({cmdSave, cmdConvert}, false);
   if (merged()) {
-    Enable({fraMergeBooks, fraMergeChapters, fraSelected, TreeView3, TreeView4, TreeView5},
-           !searching);
+    fraMerge->SetListsEnabled(!searching);
     return;
   }
-  Enable({fraBooks, TreeView1}, !searching);
-  Enable({fraChapters, TreeView2, chkAll}, !searching && !chkMulti->isChecked());
+  fraSingle->SetChoosing(!searching);
   if (!searching) fraResult->setEnabled(true);
 }
 
@@ -350,18 +188,8 @@ void frmHadithSearch::SearchClicked() {
     return;
   }
   if (!merged() && !searching()) {
-    if (chkMulti->isChecked()) {
-      if (TreeView1->topLevelItemCount() > 0 && !AnyChecked(*TreeView1)) {
-        refuse({"You need to select kitab to search to.", "Select Kitab", NoticeIcon::Information});
-        return;
-      }
-    } else if (currentBook_.empty()) {
-      refuse({"For single kitab search, please select a kitab to search.", "No kitab Selected",
-              NoticeIcon::Information});
-      return;
-    } else if (TreeView2->topLevelItemCount() > 0 && !AnyChecked(*TreeView2)) {
-      refuse({"You need to select at least one chapter to search.", "Select Chapter",
-              NoticeIcon::Information});
+    if (const std::optional<Notice> problem = fraSingle->Problem()) {
+      refuse(*problem);
       return;
     }
   }
@@ -369,63 +197,33 @@ void frmHadithSearch::SearchClicked() {
 }
 
 void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
-  if (searching()) {
-    if (ShowNotice(prompter_, kStopSearchQuestion) == PromptAnswer::Yes) stop_ = true;
-    return;
-  }
+  if (run_->AskToStopIfRunning()) return;
   query_ = query;
-  ListView1->clear();
-  stop_ = false;
-  count_ = 0;
   lookupText_.clear();
-  ControlOverSEarch(true);
-  cmdSearch->setText(kStopCaption);
-
   HadithSearchScope scope;
   scope.merged = mergedSearch;
   scope.part = optMatan->isChecked()   ? HadithPart::Matan
                : optSanad->isChecked() ? HadithPart::Sanad
                                        : HadithPart::Entire;
-  if (mergedSearch) {
-    for (int i = 0; i < TreeView5->topLevelItemCount(); ++i)
-      scope.chapters.push_back(MergedChapter(folder_, KeyOf(*TreeView5->topLevelItem(i))));
-  } else if (!chkMulti->isChecked()) {
-    // The multi-book search offers its choice but walks no chapter.
-    for (int i = 0; i < TreeView2->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* node = TreeView2->topLevelItem(i);
-      if (node->checkState(0) != Qt::Checked) continue;
-      scope.chapters.push_back({currentBook_, KeyOf(*node).substr(5),
-                                node->data(0, kTitleRole).toByteArray().toStdString()});
-    }
-  }
-  SearchOutcome outcome;
-  {
-    RunningSearchPanels panels(*Panel1, *Panel2);
-    outcome = SearchHadith(
-        folder_, query_, scope, stop_,
+  scope.chapters = mergedSearch ? fraMerge->SelectedChapters() : fraSingle->CheckedChapters();
+  const auto search = [this, &scope](const bool& stop, RunningSearchPanels& panels) {
+    return SearchHadith(
+        folder_, query_, scope, stop,
         [this, &panels](const HadithHit& hit, int64_t count) {
-          auto* row = new QTreeWidgetItem(ListView1, {ToQString(hit.hadno), ToQString(hit.kitab),
-                                                      ToQString(hit.chapter), ToQString(hit.text)});
-          row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.key));
-          row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-          row->setCheckState(0, Qt::Unchecked);
+          run_->AddRow({ToQString(hit.hadno), ToQString(hit.kitab), ToQString(hit.chapter),
+                        ToQString(hit.text)},
+                       hit.key);
           lookupText_ += HadithLookupElement(hit);
           panels.Found(count);
         },
         [&panels](const std::string& progress) { panels.At(progress); });
-  }
-  cmdSearch->setText(kSearchCaption);
-  ControlOverSEarch(false);
-  if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);
-  count_ = outcome.count;
-  ShowNotice(prompter_, SearchEndNotice(count_, query_));
-  if (count_ > 0) {
+  };
+  run_->Run(ToQString(query_), search, [this](int64_t count) {
+    ShowSearchEnd(prompter_, count, ToQString(query_));
+    if (count == 0) return;
     if (AddHistory) AddHistory("Search- Hadith = #" + lookupText_);
     lookupText_.clear();
-  }
-  Panel1->setText(QStringLiteral("Ready"));
-  Panel2->setText(QStringLiteral("Overall found: ") + QString::number(count_));
-  Enable({chkSelectAll, cmdConvert, cmdSave}, count_ >= 1);
+  });
 }
 
 void frmHadithSearch::SaveChecked() {
@@ -445,11 +243,7 @@ void frmHadithSearch::ConvertAsLookup() {
 }
 
 void frmHadithSearch::reject() {
-  if (searching()) {
-    ShowNotice(prompter_, kStopBeforeExit);
-    return;
-  }
-  QDialog::reject();
+  if (run_->MayClose()) QDialog::reject();
 }
 
 }  // namespace qalamora

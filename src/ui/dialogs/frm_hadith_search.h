@@ -2,8 +2,8 @@
 // "Search Sufran": the hadith books searched for a typed Arabic query, one
 // book's checked chapters at a time, or chapters of several books merged.
 #include <QDialog>
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -19,14 +19,18 @@ class QTreeWidgetItem;
 
 namespace qalamora {
 
+class MergedChapterPicker;
 class ProgramFolder;
 class Prompter;
+class SearchRun;
+class SingleBookPicker;
 
 class frmHadithSearch : public QDialog {
   Q_OBJECT
 
  public:
   frmHadithSearch(const ProgramFolder& folder, Prompter& prompter, QWidget* parent = nullptr);
+  ~frmHadithSearch() override;
 
   // The main window: run a lookup, add a history entry, show a hit.
   std::function<void(const std::string& text)> RunLookup;
@@ -34,15 +38,10 @@ class frmHadithSearch : public QDialog {
   std::function<void(const std::string& hadithKey)> ShowHadith;
 
   void LoadKitab();
-  void CreateChapterList();
-  void CreateChapterList4Merge();
   void ControlOverSEarch(bool searching);
   // "Merge Search" of the main window opens the window this way.
   void EnterMergeMode();
-  void MultiSearchClicked(bool checked);
   void MergeClicked();
-  void AddChapter(QTreeWidgetItem* chapter);
-  void RemoveChapter();
   void SearchClicked();
   void DoSearch(const std::string& query, bool merged);
   void SaveChecked();
@@ -53,22 +52,17 @@ class frmHadithSearch : public QDialog {
 
   QGroupBox* fraOptions;  // "Hadith Text Options"
   QRadioButton *optEntire, *optMatan, *optSanad;
-  QGroupBox* fraSingle;  // "Single Book Search"
-  QGroupBox* fraBooks;   // "Select Sufran"
-  QTreeWidget* TreeView1;
+  SingleBookPicker* fraSingle;  // "Single Book Search"
+  // Its lists, named as the window names them.
+  QTreeWidget* TreeView1;  // "Select Sufran"
   QCheckBox* chkMulti;
   QGroupBox* fraChapters;  // "Available Chapters"
   QTreeWidget* TreeView2;
-  QCheckBox* chkAll;
-  QGroupBox* fraMerge;       // "Merged Search (multi-book)"
-  QGroupBox* fraMergeBooks;  // "Available Sufran"
-  QTreeWidget* TreeView3;
-  QGroupBox* fraMergeChapters;  // "Chapter List"
-  QTreeWidget* TreeView4;
-  QGroupBox* fraSelected;  // "Selected Chapters"
-  QTreeWidget* TreeView5;
+  MergedChapterPicker* fraMerge;  // "Merged Search (multi-book)"
+  QTreeWidget* TreeView3;         // "Available Sufran"
+  QTreeWidget* TreeView4;         // "Chapter List"
+  QTreeWidget* TreeView5;         // "Selected Chapters"
   QCheckBox* chkMerge;
-  QMenu* mnPopup;
   QAction* mnRemove;
   QLineEdit* txtSearch;
   QPushButton* cmdSearch;
@@ -86,11 +80,9 @@ class frmHadithSearch : public QDialog {
 
   const ProgramFolder& folder_;
   Prompter& prompter_;
-  std::string currentBook_, currentBookKey_;
   std::string query_;
   std::string lookupText_;
-  bool stop_ = false;
-  int64_t count_ = 0;
+  std::unique_ptr<SearchRun> run_;
 };
 
 }  // namespace qalamora

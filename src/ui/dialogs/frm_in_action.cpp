@@ -8,7 +8,8 @@
 #include "quran/quran_session.h"
 #include "quran/verse_key.h"
 #include "quran/verse_popup_pages.h"
-#include "text/before_after.h"
+#include "search/detailed_verse_page.h"
+#include "show_temp_page.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/program_text.h"
 
@@ -61,8 +62,12 @@ void frmInAction::ShowVerseY(const std::string& key, const std::string& text,
   viewVerseY(folder_, key, text, word, *view_);
 }
 
-void frmInAction::ShowHit(const std::string& rowKey, const std::string& query) {
-  ShowVerseY(DetailedVerseOfResult(GetAfter(rowKey, "#")).key, GetBefore(rowKey, "#"), query);
+void frmInAction::ShowHit(const std::string& rowKey, const std::string& utf8Query,
+                          bool letterVariants) {
+  const SearchHitPage hit = BuildDetailedVersePage(folder_, rowKey, utf8Query, letterVariants);
+  reference_ = hit.verseReference;
+  setWindowTitle(ToQString(hit.caption));
+  ShowTempPage(folder_, hit.html, kDetailedVersePage, *view_);
 }
 
 void frmInAction::LoadInVerseBoard() {

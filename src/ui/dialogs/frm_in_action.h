@@ -34,8 +34,11 @@ class frmInAction : public QDialog {
   void ShowVerseX(const QuranSession& session, const std::string& reference);
   // viewVerseY: verse `key` of `text` with `word`; "&Load in Verse Board" recalls it.
   void ShowVerseY(const std::string& key, const std::string& text, const std::string& word);
-  // viewVerseY for a search hit: `rowKey` is text id + "#" + verse + "_" + surah.
-  void ShowHit(const std::string& rowKey, const std::string& query);
+  // A search hit: `rowKey` is text id + "#" + verse + "_" + surah, the query as
+  // typed (UTF-8). The caption names the verse and the text; what the search
+  // matched is highlighted; "&Load in Verse Board" opens the verse in the reader.
+  void ShowHit(const std::string& rowKey, const std::string& utf8Query,
+               bool letterVariants = false);
 
   void LoadInVerseBoard();
 

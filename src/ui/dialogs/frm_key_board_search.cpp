@@ -13,12 +13,13 @@
 
 #include "html_view.h"
 #include "quran/verse_popup_pages.h"
-#include "search/search_notices.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/windows1256.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/save_search_result.h"
+#include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/modal_runner.h"
@@ -28,7 +29,12 @@
 #include "ui/widgets/prompter.h"
 
 namespace qalamora {
-namespace {}  // namespace
+namespace {
+
+const Notice kNoTextChecked{"You need to select at least one text", "Select Text",
+                            NoticeIcon::Information};
+
+}  // namespace
 
 frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prompter,
                                      VerseHost& host, HtmlViewFactory views, QWidget* parent)
@@ -89,9 +95,13 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   layout->addWidget(status);
   resize(1000, 720);
 
-  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdLookup),
-                           static_cast<QWidget*>(cmdSave)})
-    command->setEnabled(false);
+  run_ = std::make_unique<SearchRun>(
+      prompter_, SearchRunParts{cmdSearch,
+                                ListView1,
+                                Panel1,
+                                Panel2,
+                                {chkSelectAll, cmdLookup, cmdSave},
+                                [this](bool searching) { ControlOverSEarch(searching); }});
   // Tab follows the layout: keyboard, texts, scope, hits, commands.
   QWidget* const order[] = {WOW2Ctl1,  TreeView1,    chkVariants, TreeView2, chkAllSurah,
                             ListView1, chkSelectAll, cmdLookup,   cmdSave,   cmdSearch};
@@ -118,7 +128,9 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   WOW2Ctl1->setFocus();
 }
 
-bool frmKeyBoardSearch::searching() const { return cmdSearch->text() != kSearchCaption; }
+frmKeyBoardSearch::~frmKeyBoardSearch() = default;
+
+bool frmKeyBoardSearch::searching() const { return run_->running(); }
 
 void frmKeyBoardSearch::SearchSurahScope() { FillSurahScope(*TreeView2); }
 
@@ -137,30 +149,19 @@ void frmKeyBoardSearch::ControlOverSEarch(bool searching) {
 }
 
 void frmKeyBoardSearch::DoSearch(const std::string& query) {
-  if (searching()) {
-    if (ShowNotice(prompter_, kStopSearchQuestion) == PromptAnswer::Yes) stop_ = true;
+  if (run_->AskToStopIfRunning()) return;
+  if (const auto problem = UncheckedScopeProblem(*TreeView1, *TreeView2, kNoTextChecked)) {
+    ShowNotice(prompter_, *problem);
     return;
   }
-  ListView1->clear();
   query_ = query;
-  stop_ = false;
-  count_ = 0;
-  ControlOverSEarch(true);
-  cmdSearch->setText(kStopCaption);
-
-  const SearchOutcome outcome =
-      SearchCheckedIntoList(folder_, query_, *TreeView1, *TreeView2, chkVariants->isChecked(),
-                            stop_, *ListView1, *Panel1, *Panel2);
-  cmdSearch->setText(kSearchCaption);
-  ControlOverSEarch(false);
-  if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);
-  count_ = outcome.count;
-  ShowNotice(prompter_, SearchEndNotice(count_, query_));
-  Panel1->setText(QStringLiteral("Ready"));
-  Panel2->setText(QStringLiteral("Overall found: ") + QString::number(count_));
-  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdLookup),
-                           static_cast<QWidget*>(cmdSave)})
-    command->setEnabled(count_ >= 1);
+  // The hits of this search are highlighted as it matched them.
+  variants_ = chkVariants->isChecked();
+  // The keyboard page writes the code page's bytes.
+  run_->Run(ToQString(query_), [this](const bool& stop, RunningSearchPanels& panels) {
+    return SearchCheckedIntoList(folder_, Windows1256ToUtf8(query_), *TreeView1, *TreeView2,
+                                 variants_, stop, *run_, panels);
+  });
 }
 
 void frmKeyBoardSearch::SaveChecked() {
@@ -170,17 +171,13 @@ void frmKeyBoardSearch::SaveChecked() {
 void frmKeyBoardSearch::ShowHit(QTreeWidgetItem* row) {
   if (!row) return;
   frmInAction dialog(folder_, host_, views_, this);
-  dialog.setWindowTitle(ToQString(kDetailedVerseCaption));
-  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), query_);
+  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), Windows1256ToUtf8(query_),
+                 variants_);
   RunModal(dialog);
 }
 
 void frmKeyBoardSearch::reject() {
-  if (searching()) {
-    ShowNotice(prompter_, kStopBeforeExit);
-    return;
-  }
-  QDialog::reject();
+  if (run_->MayClose()) QDialog::reject();
 }
 
 }  // namespace qalamora

@@ -2,7 +2,7 @@
 // "Al-Quran and Tafsirs Search with Arabic Keyboard": the Arabic texts searched
 // for a query composed on the keyboard page.
 #include <QDialog>
-#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/widgets/view_factory.h"
@@ -19,6 +19,7 @@ namespace qalamora {
 class HtmlView;
 class ProgramFolder;
 class Prompter;
+class SearchRun;
 class VerseHost;
 
 class frmKeyBoardSearch : public QDialog {
@@ -27,6 +28,7 @@ class frmKeyBoardSearch : public QDialog {
  public:
   frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prompter, VerseHost& host,
                     HtmlViewFactory views, QWidget* parent = nullptr);
+  ~frmKeyBoardSearch() override;
 
   // Runs a search, or asks to stop the running one (the keyboard page's Search key).
   void DoSearch(const std::string& query);
@@ -63,8 +65,8 @@ class frmKeyBoardSearch : public QDialog {
   HtmlViewFactory views_;
   HtmlView* keyboard_;
   std::string query_;
-  bool stop_ = false;
-  int64_t count_ = 0;
+  bool variants_ = false;  // "Letter variants" as the last search ran
+  std::unique_ptr<SearchRun> run_;
 };
 
 }  // namespace qalamora

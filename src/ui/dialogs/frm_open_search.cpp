@@ -15,6 +15,7 @@
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/windows1256.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/keyboard_choice.h"
@@ -90,19 +91,11 @@ frmOpenSearch::frmOpenSearch(const ProgramFolder& folder, Prompter& prompter, Ve
 
 void frmOpenSearch::GetSearchDataText() {
   List1->clear();
-  SavedResults saved = ReadSavedResults(folder_);
-  records_ = std::move(saved.records);
+  records_ = ReadSavedResults(folder_);
   for (const SavedResult& record : records_) {
     auto* item = new QListWidgetItem(ToQString(SavedResultLabel(record)), List1);
     item->setData(Qt::UserRole, QByteArray::fromStdString(record.key));
   }
-  if (saved.skipped.empty()) return;
-  // A record edited by hand is left in the file untouched; the reader learns why it is missing.
-  QString text = QStringLiteral("These saved results cannot be opened and are not listed:");
-  for (const SkippedResult& skipped : saved.skipped)
-    text += QStringLiteral("\nKey ") + ToQString(skipped.key) + QStringLiteral(": ") +
-            ToQString(skipped.reason);
-  prompter_.Inform(text, QStringLiteral("Saved Search Results"));
 }
 
 const SavedResult* frmOpenSearch::Opened() const {
@@ -116,11 +109,11 @@ void frmOpenSearch::OpenRecord(QListWidgetItem* item) {
   openedKey_ = item->data(Qt::UserRole).toByteArray().toStdString();
   YieldToUi();
   const SavedResult* record = Opened();
-  if (!record) return;
+  if (!record || !record->opens) return;
   fraResult->setTitle(QStringLiteral("Result save under '") + ToQString(record->name) +
                       QStringLiteral("'"));
   ListView1->clear();
-  if (record->type == 'h')
+  if (record->type == "h")
     Panel1->setText(QStringLiteral("Please wait, loading results for the selected search..."));
   for (const SavedResultRow& row : SavedResultRows(folder_, *record)) {
     auto* item = new QTreeWidgetItem(
@@ -129,7 +122,7 @@ void frmOpenSearch::OpenRecord(QListWidgetItem* item) {
   }
   Panel1->setText(QStringLiteral("Search committed on ") + ToQString(record->savedAt) +
                   QStringLiteral(" for term: '") + ToQString(record->query) + QStringLiteral("'"));
-  Panel2->setText(QStringLiteral("Total Found: ") + QString::number(record->count) +
+  Panel2->setText(QStringLiteral("Total Found: ") + ToQString(record->count) +
                   QStringLiteral(" item(s)."));
   cmdDelete->setEnabled(true);
   cmdConvert->setEnabled(true);
@@ -139,22 +132,16 @@ void frmOpenSearch::OpenHit(QTreeWidgetItem* row) {
   const SavedResult* record = Opened();
   if (!row || !record) return;
   const std::string key = row->data(0, Qt::UserRole).toByteArray().toStdString();
-  if (record->type == 'h') {
+  if (record->type == "h") {
     std::string hadithKey;
     for (char c : key)
       if (c != '*') hadithKey += c;
     if (ShowHadith) ShowHadith(hadithKey);
     return;
   }
-  const std::string textId = GetBefore(key, "#");
-  const std::string reference = GetAfter(key, "#");
-  const std::string surah = GetAfter(reference, "_");
-  const std::string verse = GetBefore(reference, "_");
   frmInAction dialog(folder_, host_, views_, this);
-  dialog.setWindowTitle(ToQString(TranslateKey(surah + "_" + verse, 1, "Ayat", ", Surah") + " - " +
-                                  folder_.ReadIniValue("/data/textopt.ini", textId, "listname")));
-  dialog.cmdLoad->hide();
-  dialog.ShowHit(key, record->query);
+  // The file keeps the query in the code page.
+  dialog.ShowHit(key, Windows1256ToUtf8(record->query));
   RunModal(dialog);
 }
 

@@ -19,6 +19,7 @@
 #include "text/string_edit.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/dialogs/save_search_result.h"
+#include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/modal_runner.h"
@@ -28,7 +29,12 @@
 #include "ui/widgets/prompter.h"
 
 namespace qalamora {
-namespace {}  // namespace
+namespace {
+
+const Notice kNoTranslationChecked{"You need to select at least one translation",
+                                   "Select Translation", NoticeIcon::Information};
+
+}  // namespace
 
 FrmSearchTranslation::FrmSearchTranslation(const ProgramFolder& folder, Prompter& prompter,
                                            VerseHost& host, HtmlViewFactory views, QWidget* parent)
@@ -90,9 +96,13 @@ FrmSearchTranslation::FrmSearchTranslation(const ProgramFolder& folder, Prompter
   layout->addWidget(status);
   resize(820, 620);
 
-  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdConvert),
-                           static_cast<QWidget*>(cmdSave)})
-    command->setEnabled(false);
+  run_ = std::make_unique<SearchRun>(
+      prompter_, SearchRunParts{cmdSearch,
+                                ListView1,
+                                Panel1,
+                                Panel2,
+                                {chkSelectAll, cmdConvert, cmdSave},
+                                [this](bool searching) { ControlOverSEarch(searching); }});
 
   connect(cmdSearch, &QPushButton::clicked, this, &FrmSearchTranslation::SearchClicked);
   connect(txtSearch, &QLineEdit::returnPressed, this, &FrmSearchTranslation::SearchClicked);
@@ -110,7 +120,9 @@ FrmSearchTranslation::FrmSearchTranslation(const ProgramFolder& folder, Prompter
   SearchSurahScope();
 }
 
-bool FrmSearchTranslation::searching() const { return cmdSearch->text() != kSearchCaption; }
+FrmSearchTranslation::~FrmSearchTranslation() = default;
+
+bool FrmSearchTranslation::searching() const { return run_->running(); }
 
 void FrmSearchTranslation::SearchSurahScope() { FillSurahScope(*TreeView2); }
 
@@ -136,69 +148,47 @@ void FrmSearchTranslation::SearchClicked() {
     ControlOverSEarch(false);
     if (focus) txtSearch->setFocus();
   };
-  const std::optional<std::string> typed = ToProgramText(txtSearch->text());
-  if (!typed) {
-    // Searching for a changed text would report hits the reader never asked for.
-    refuse({"The search string holds characters that cannot be searched.", "Invalid String",
-            NoticeIcon::Information},
-           true);
-    return;
-  }
-  const std::string query = Trim(*typed);
+  // Unicode: each text gets the query in its own charset, and finds nothing
+  // when that charset cannot hold it.
+  const std::string query = Trim(txtSearch->text().toUtf8().toStdString());
   if (const std::optional<Notice> problem = TranslationQueryProblem(query)) {
     refuse(*problem, true);
     return;
   }
-  if (TreeView2->topLevelItemCount() > 0 && !AnyChecked(*TreeView2)) {
-    refuse({"You need to select surah first.", "Select Surah", NoticeIcon::Information}, false);
-    return;
-  }
-  if (TreeView1->topLevelItemCount() > 0 && !AnyChecked(*TreeView1)) {
-    refuse({"You need to select at least one translation", "Select Translation",
-            NoticeIcon::Information},
-           false);
+  if (const auto problem = UncheckedScopeProblem(*TreeView1, *TreeView2, kNoTranslationChecked)) {
+    refuse(*problem, false);
     return;
   }
   DoSearch(query);
 }
 
 void FrmSearchTranslation::DoSearch(const std::string& query) {
-  if (searching()) {
-    if (ShowNotice(prompter_, kStopSearchQuestion) == PromptAnswer::Yes) stop_ = true;
-    return;
-  }
-  ListView1->clear();
+  if (run_->AskToStopIfRunning()) return;
   query_ = query;
-  stop_ = false;
-  count_ = 0;
+  // The hits of this search are highlighted as it matched them.
+  variants_ = chkVariants->isChecked();
   lookupText_.clear();
-  ControlOverSEarch(true);
-  cmdSearch->setText(kStopCaption);
-
-  const SearchOutcome outcome = SearchCheckedIntoList(
-      folder_, query_, *TreeView1, *TreeView2, chkVariants->isChecked(), stop_, *ListView1, *Panel1,
-      *Panel2, [this](const VerseHit& hit) { lookupText_ += VerseLookupElement(hit); });
-  cmdSearch->setText(kSearchCaption);
-  ControlOverSEarch(false);
-  if (outcome.endedByUser) ShowNotice(prompter_, kSearchEndedByUser);
-  count_ = outcome.count;
-  if (count_ == 0) {
-    ShowNotice(prompter_, kTranslationNoResult);
-  } else {
+  const auto search = [this](const bool& stop, RunningSearchPanels& panels) {
+    return SearchCheckedIntoList(
+        folder_, query_, *TreeView1, *TreeView2, variants_, stop, *run_, panels,
+        [this](const VerseHit& hit) { lookupText_ += VerseLookupElement(hit); });
+  };
+  run_->Run(QString::fromStdString(query_), search, [this](int64_t count) {
+    if (count == 0) {
+      ShowNotice(prompter_, kTranslationNoResult);
+      return;
+    }
     const std::string boxText = ToProgramTextMarked(txtSearch->text());
     if (AddHistory) AddHistory("Search-(" + boxText + ") = #" + lookupText_);
     lookupText_.clear();
-    ShowNotice(prompter_, SearchEndNotice(count_, query_));
-  }
-  Panel1->setText(QStringLiteral("Ready"));
-  Panel2->setText(QStringLiteral("Overall found: ") + QString::number(count_));
-  for (QWidget* command : {static_cast<QWidget*>(chkSelectAll), static_cast<QWidget*>(cmdConvert),
-                           static_cast<QWidget*>(cmdSave)})
-    command->setEnabled(count_ >= 1);
+    ShowSearchEnd(prompter_, count, QString::fromStdString(query_));
+  });
 }
 
 void FrmSearchTranslation::SaveChecked() {
-  SaveCheckedResults(folder_, prompter_, *ListView1, 'q', query_);
+  // The saved-results file is in the code page; what it cannot write is kept as "?".
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'q',
+                     ToProgramTextMarked(QString::fromStdString(query_)));
 }
 
 void FrmSearchTranslation::ConvertAsLookup() {
@@ -219,18 +209,12 @@ void FrmSearchTranslation::ConvertAsLookup() {
 void FrmSearchTranslation::ShowHit(QTreeWidgetItem* row) {
   if (!row) return;
   frmInAction dialog(folder_, host_, views_, this);
-  dialog.cmdLoad->hide();
-  dialog.setWindowTitle(ToQString(kDetailedVerseCaption));
-  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), query_);
+  dialog.ShowHit(row->data(0, Qt::UserRole).toByteArray().toStdString(), query_, variants_);
   RunModal(dialog);
 }
 
 void FrmSearchTranslation::reject() {
-  if (searching()) {
-    ShowNotice(prompter_, kStopBeforeExit);
-    return;
-  }
-  QDialog::reject();
+  if (run_->MayClose()) QDialog::reject();
 }
 
 }  // namespace qalamora

@@ -2,8 +2,8 @@
 // "Search Translations of Al-Quran": the translations (and the Arabic texts)
 // searched for a typed query; the hits can become a lookup.
 #include <QDialog>
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/widgets/view_factory.h"
@@ -20,6 +20,7 @@ namespace qalamora {
 
 class ProgramFolder;
 class Prompter;
+class SearchRun;
 class VerseHost;
 
 class FrmSearchTranslation : public QDialog {
@@ -28,6 +29,7 @@ class FrmSearchTranslation : public QDialog {
  public:
   FrmSearchTranslation(const ProgramFolder& folder, Prompter& prompter, VerseHost& host,
                        HtmlViewFactory views, QWidget* parent = nullptr);
+  ~FrmSearchTranslation() override;
 
   // The main window's lookup: run a lookup text, and add a history entry.
   std::function<void(const std::string& text)> RunLookup;
@@ -69,9 +71,9 @@ class FrmSearchTranslation : public QDialog {
   VerseHost& host_;
   HtmlViewFactory views_;
   std::string query_;
+  bool variants_ = false;  // "Letter variants" as the last search ran
   std::string lookupText_;
-  bool stop_ = false;
-  int64_t count_ = 0;
+  std::unique_ptr<SearchRun> run_;
 };
 
 }  // namespace qalamora

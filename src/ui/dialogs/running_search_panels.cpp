@@ -18,11 +18,20 @@ RunningSearchPanels::RunningSearchPanels(QLabel& where, QLabel& found)
 
 RunningSearchPanels::~RunningSearchPanels() { Show(); }
 
+void RunningSearchPanels::At(const VerseProgress& progress) {
+  verse_ = progress.verse;
+  surah_ = progress.surah;
+  if (progress.text == lastText_) return;
+  lastText_ = progress.text;
+  textName_ = progress.text ? progress.text->name : std::string();
+}
+
 void RunningSearchPanels::Show() {
   // Nothing is known of the search's position before its first item.
-  if (verse_.text)
-    where_.setText(ToQString(VerseProgressText(verse_)));
-  else if (!text_.empty())
+  if (lastText_) {
+    const SearchText text{"", textName_};
+    where_.setText(ToQString(VerseProgressText({verse_, surah_, &text})));
+  } else if (!text_.empty())
     where_.setText(ToQString(text_));
   if (count_ != shownCount_) found_.setText(FoundSoFar(count_));
   shownCount_ = count_;

@@ -24,7 +24,8 @@ class RunningSearchPanels {
   RunningSearchPanels(const RunningSearchPanels&) = delete;
   RunningSearchPanels& operator=(const RunningSearchPanels&) = delete;
 
-  void At(const VerseProgress& progress) { verse_ = progress; }
+  // The text's name is copied once per text: the panels outlast the search's scope.
+  void At(const VerseProgress& progress);
   void At(const std::string& progressText) { text_ = progressText; }
   void Found(int64_t count) { count_ = count; }
 
@@ -33,7 +34,9 @@ class RunningSearchPanels {
 
   QLabel& where_;
   QLabel& found_;
-  VerseProgress verse_;
+  int verse_ = 0, surah_ = 0;
+  const SearchText* lastText_ = nullptr;  // compared, never read: the name is in textName_
+  std::string textName_;
   std::string text_;
   int64_t count_ = 0;
   int64_t shownCount_ = 0;

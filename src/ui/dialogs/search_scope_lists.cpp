@@ -6,6 +6,7 @@
 
 #include "quran/surah_table.h"
 #include "ui/dialogs/running_search_panels.h"
+#include "ui/dialogs/search_run.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -13,6 +14,8 @@ namespace {
 
 // A text node keeps its list name as bytes, for the rows and the progress text.
 constexpr int kNameRole = Qt::UserRole + 1;
+// ...and whether its verses are UTF-8.
+constexpr int kUtf8Role = Qt::UserRole + 2;
 
 QTreeWidgetItem* CheckItem(QTreeWidget& tree, const std::string& key, const std::string& text,
                            bool checked) {
@@ -32,7 +35,8 @@ std::vector<SearchText> CheckedTexts(const QTreeWidget& tree) {
   for (int i = 0; i < tree.topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = tree.topLevelItem(i);
     if (item->checkState(0) != Qt::Checked) continue;
-    texts.push_back({KeyOf(*item), item->data(0, kNameRole).toByteArray().toStdString()});
+    texts.push_back({KeyOf(*item), item->data(0, kNameRole).toByteArray().toStdString(),
+                     item->data(0, kUtf8Role).toBool()});
   }
   return texts;
 }
@@ -53,6 +57,7 @@ void FillTextOptions(QTreeWidget& tree, const std::vector<SearchText>& texts) {
   for (const SearchText& text : texts) {
     QTreeWidgetItem* node = CheckItem(tree, text.id, text.name, false);
     node->setData(0, kNameRole, QByteArray::fromStdString(text.name));
+    node->setData(0, kUtf8Role, text.utf8);
     // Long names are cut to the list's width; the whole name shows on hover.
     node->setToolTip(0, node->text(0));
   }
@@ -86,22 +91,29 @@ bool AnyChecked(const QTreeWidget& tree) {
   return false;
 }
 
-SearchOutcome SearchCheckedIntoList(const ProgramFolder& folder, const std::string& query,
+std::optional<Notice> UncheckedScopeProblem(const QTreeWidget& texts, const QTreeWidget& surahs,
+                                            const Notice& noText) {
+  if (surahs.topLevelItemCount() > 0 && !AnyChecked(surahs)) return kNoSurahChecked;
+  if (texts.topLevelItemCount() > 0 && !AnyChecked(texts)) return noText;
+  return std::nullopt;
+}
+
+SearchOutcome SearchCheckedIntoList(const ProgramFolder& folder, const std::string& utf8Query,
                                     const QTreeWidget& texts, const QTreeWidget& surahs,
-                                    bool letterVariants, const bool& stop, QTreeWidget& hits,
-                                    QLabel& where, QLabel& found,
+                                    bool letterVariants, const bool& stop, SearchRun& run,
+                                    RunningSearchPanels& panels,
                                     const std::function<void(const VerseHit&)>& perHit) {
   const VerseSearchScope scope{CheckedTexts(texts), CheckedSurahs(surahs), letterVariants};
-  RunningSearchPanels panels(where, found);
   return SearchVerses(
-      folder, query, scope, stop,
+      folder, utf8Query, scope, stop,
       [&](const VerseHit& hit, int64_t count) {
-        auto* row =
-            new QTreeWidgetItem(&hits, {QString::number(hit.verse), ToQString(hit.surahName),
-                                        ToQString(hit.textName), ToQString(hit.text)});
-        row->setData(0, Qt::UserRole, QByteArray::fromStdString(hit.Key()));
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(0, Qt::Unchecked);
+        // A UTF-8 text's row shows its own characters, not their bytes read as the code page.
+        const QString text = hit.utf8
+                                 ? QString::fromUtf8(hit.text.data(), qsizetype(hit.text.size()))
+                                 : ToQString(hit.text);
+        run.AddRow(
+            {QString::number(hit.verse), ToQString(hit.surahName), ToQString(hit.textName), text},
+            hit.Key());
         if (perHit) perHit(hit);
         panels.Found(count);
       },

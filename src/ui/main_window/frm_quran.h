@@ -20,6 +20,7 @@ class QToolBar;
 namespace qalamora {
 
 class HadithTab;
+class frmMushaf;
 class LookupTab;
 class Prompter;
 class QuranTab;
@@ -53,7 +54,12 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenTextSettings();
   void OpenAbout();
   void OpenSingle();
+  // The Mushaf window on the reader's last page; with `command` (View Page..., Select Surah or
+  // Select Verse) run first. Without the Mushaf data the reader is told so.
   void ViewMushaf();
+  void OpenMushaf(void (frmMushaf::*command)());
+  // The Mushaf window on the page of the current verse, the verse marked.
+  void LocateInMushaf();
   // The single-verse window showing `key` in `text` (main verse view links).
   void OpenSingleVerse(const std::string& key, const std::string& text);
   // The detailed verse window: a word-index verse, or a search hit.
@@ -138,6 +144,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnHadithGoto, *mnOpenHadith, *mnSunan, *mnHadithTExtFormat, *mnSearchHadith,
       *mnMergeSearch;
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
+  QAction *mnQuranMushaf, *mnMushafSurah, *mnMushafPage, *mnMushafVerse, *mnLocateMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
@@ -168,6 +175,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenHadithModule(QWidget* closing);
   // CrHadithTw under the loading window, which shows its progress.
   void BuildHadithTree();
+  // Opens the Mushaf window on `page` with `marked` (an ordinal) marked, after `command`.
+  void RunMushaf(int page, int marked, void (frmMushaf::*command)());
   // Asks for a link's caption and links the two verses; true when linked.
   bool LinkVerses(const std::string& from, const std::string& to);
   // The day's automatic backup of the records, as the window closes.

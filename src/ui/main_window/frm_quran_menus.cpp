@@ -11,6 +11,7 @@
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/mushaf/frm_mushaf.h"
 #include "ui/widgets/enabled_follower.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
@@ -61,6 +62,11 @@ const ItemRow kItems[] = {
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
     {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
+    {&frmQuran::mnQuranMushaf, "mnQuranMushaf", "Al-Quran Mushaf", true},
+    {&frmQuran::mnMushafSurah, "mnMushafSurah", "Select Surah", true},
+    {&frmQuran::mnMushafPage, "mnMushafPage", "View Page...", true},
+    {&frmQuran::mnMushafVerse, "mnMushafVerse", "Select Verse", true},
+    {&frmQuran::mnLocateMushaf, "mnLocateMushaf", "Locate in Mushaf", true},
     {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
     // Follows the lookup page's extract button.
     {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
@@ -108,8 +114,8 @@ const MenuRow kMenus[] = {
       &frmQuran::mnTranslation, &frmQuran::mnConfig, &frmQuran::mnNightReading,
       &frmQuran::mnInitialSetting, nullptr, &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
     {"&Al-Quran",
-     {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark,
-      &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
+     {&frmQuran::mnLocate, &frmQuran::mnQuranMushaf, nullptr, &frmQuran::mnBookmark,
+      &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
       &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah, &frmQuran::mnMyList,
       &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
     {"&Lookup",
@@ -118,8 +124,12 @@ const MenuRow kMenus[] = {
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
       &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
-    {"&Tools", {&frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged, &frmQuran::mnLink}},
-    {"&Mushaf", {&frmQuran::mnViewMushaf}},
+    {"&Tools",
+     {&frmQuran::mnLocateMushaf, nullptr, &frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged,
+      &frmQuran::mnLink}},
+    {"&Mushaf",
+     {&frmQuran::mnViewMushaf, nullptr, &frmQuran::mnMushafSurah, &frmQuran::mnMushafPage,
+      &frmQuran::mnMushafVerse}},
     {"&Help", {&frmQuran::mnhelp, &frmQuran::mnWeb, nullptr, &frmQuran::mnWelcome}},
 };
 
@@ -197,10 +207,11 @@ void frmQuran::BuildToolbar() {
 void frmQuran::BuildPopups() {
   mnVersePopup = new QMenu(this);
   mnVersePopup->setObjectName(QStringLiteral("mnVersePopup"));
-  AddItems(mnVersePopup, this,
-           {&frmQuran::mnQuranSingle, &frmQuran::mnPrint, &frmQuran::mnCopy, nullptr,
-            &frmQuran::mnAddGroup, &frmQuran::mnMarkThis, &frmQuran::mnFLink, &frmQuran::mnLink,
-            nullptr, &frmQuran::mnTranslation, &frmQuran::mnConfig});
+  AddItems(
+      mnVersePopup, this,
+      {&frmQuran::mnQuranSingle, &frmQuran::mnLocateMushaf, &frmQuran::mnPrint, &frmQuran::mnCopy,
+       nullptr, &frmQuran::mnAddGroup, &frmQuran::mnMarkThis, &frmQuran::mnFLink, &frmQuran::mnLink,
+       nullptr, &frmQuran::mnTranslation, &frmQuran::mnConfig});
   mnPOPH = new QMenu(QStringLiteral("Menu"), this);
   mnPOPH->setObjectName(QStringLiteral("mnPOPH"));
   AddItems(mnPOPH, this,
@@ -223,6 +234,11 @@ void frmQuran::ConnectCommands() {
   on(mnConfig, this, &frmQuran::OpenTextSettings);
   on(mnWelcome, this, &frmQuran::OpenAbout);
   on(mnViewMushaf, this, &frmQuran::ViewMushaf);
+  on(mnQuranMushaf, this, &frmQuran::ViewMushaf);
+  on(mnMushafSurah, this, [this] { OpenMushaf(&frmMushaf::SelectSurah); });
+  on(mnMushafPage, this, [this] { OpenMushaf(&frmMushaf::ViewPage); });
+  on(mnMushafVerse, this, [this] { OpenMushaf(&frmMushaf::SelectVerse); });
+  on(mnLocateMushaf, this, &frmQuran::LocateInMushaf);
   on(mnQuranSingle, this, &frmQuran::OpenSingle);
   on(BtnGotoQuranVerse, this, &frmQuran::OpenGoto);
   on(BtnTranslation, this, &frmQuran::OpenTranslation);

@@ -129,21 +129,4 @@ void frmQuran::OpenHelp() {
 }
 
 void frmQuran::OpenWebsite() { OpenWebAddress(prompter_, QString::fromLatin1(kMakerHomePage)); }
-
-void frmQuran::ViewMushaf() {
-  // The picture window of the printed pages is not part of this version; the
-  // reader is told so rather than the item doing nothing.
-  if (folder_.CdDataAvailable()) {
-    prompter_.Inform(QStringLiteral("The Mushaf page viewer is not available in this version of "
-                                    "Qalamora. Please use the verse view to read the Quran."),
-                     QStringLiteral("Mushaf Not Ready"));
-    return;
-  }
-  prompter_.Warn(
-      QStringLiteral(
-          "Input from CD is not available. Please insert the installation cd into your ") +
-          ToQString(folder_.GetCdPath()) + QStringLiteral(" drive."),
-      QStringLiteral("Mushaf Not Ready"));
-}
-
 }  // namespace qalamora

@@ -1,0 +1,48 @@
+#include "ui/dialogs/hadith_book_lists.h"
+
+#include <QGroupBox>
+#include <QTreeWidget>
+#include <vector>
+
+#include "storage/cinifile.h"
+#include "storage/program_folder.h"
+#include "ui/widgets/named.h"
+#include "ui/widgets/program_text.h"
+
+namespace qalamora {
+
+std::string KeyOf(const QTreeWidgetItem& item) {
+  return item.data(0, Qt::UserRole).toByteArray().toStdString();
+}
+
+QTreeWidgetItem* Node(QTreeWidget& tree, const std::string& key, const std::string& text) {
+  auto* item = new QTreeWidgetItem(&tree, {ToQString(text)});
+  item->setData(0, Qt::UserRole, QByteArray::fromStdString(key));
+  item->setData(0, kTitleRole, QByteArray::fromStdString(text));
+  // Book and chapter names are often wider than their narrow lists.
+  item->setToolTip(0, item->text(0));
+  return item;
+}
+
+QTreeWidget* BookList(QGroupBox* frame, const char* name) {
+  auto* tree = Named(new QTreeWidget(frame), name);
+  tree->setHeaderHidden(true);
+  tree->setRootIsDecorated(false);
+  return tree;
+}
+
+void FillBooks(QTreeWidget& tree, const ProgramFolder& folder) {
+  cInifile ini;
+  ini.path = folder.Path("/data/hadith/config.ini");
+  ini.Section = "dir";
+  std::vector<std::string> keys;
+  int count = 0;
+  ini.EnumerateCurrentSection(keys, count);
+  tree.clear();
+  for (int i = 1; i <= count && i < int(keys.size()); ++i) {
+    ini.Key = keys[i];
+    Node(tree, "kit_" + keys[i], ini.Value());
+  }
+}
+
+}  // namespace qalamora
