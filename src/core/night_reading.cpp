@@ -36,7 +36,8 @@ std::string NightPageStyle() {
   return "html,body{background:" + ground + " !important}" + "*{color:" + text +
          " !important;background-color:transparent !important;border-color:" +
          CssColour(kNightBorder) + " !important}" + "a,a *{color:" + CssColour(kNightLink) +
-         " !important}" +
+         " !important}" + "hr{border:0 !important;border-top:1px solid " + CssColour(kNightRule) +
+         " !important;height:0 !important}" +
          // The word highlight of the verse pages and lists.
          "span[style*='FFCCFF' i],span[style*='FFCCFF' i] *{background-color:" +
          CssColour(kNightHighlight) + " !important;color:" + text + " !important}" +

@@ -16,6 +16,11 @@ inline constexpr Rgb kNightBackground{0x12, 0x12, 0x12};
 inline constexpr Rgb kNightText{0xE8, 0xE6, 0xE3};
 inline constexpr Rgb kNightLink{0x8A, 0xB4, 0xF8};
 inline constexpr Rgb kNightBorder{0x5F, 0x63, 0x68};
+// Rules between a page's parts: drawn solid, as an inset rule is shaded
+// darker than its colour and all but vanishes on the dark ground.
+inline constexpr Rgb kNightRule{0x9A, 0xA0, 0xA6};
+// The windows' own ground, under their labels and links.
+inline constexpr Rgb kNightWindow{0x20, 0x21, 0x24};
 // The word highlight and the surah map's cells keep their meaning at night.
 inline constexpr Rgb kNightHighlight{0x6B, 0x2E, 0x6B};
 inline constexpr Rgb kNightCurrentCell{0x1E, 0x4D, 0x2B};

@@ -15,6 +15,7 @@ TEST(NightReading, EveryTextOnItsGroundMeetsWcagAa) {
       {kNightText, kNightBackground},  {kNightLink, kNightBackground},
       {kNightText, kNightHighlight},   {kNightLink, kNightCurrentCell},
       {kNightText, kNightCurrentCell}, {kNightLink, kNightCell},
+      {kNightText, kNightWindow},      {kNightLink, kNightWindow},
   };
   for (const auto& [text, ground] : pairs) {
     SCOPED_TRACE(CssColour(text) + " on " + CssColour(ground));
@@ -22,6 +23,7 @@ TEST(NightReading, EveryTextOnItsGroundMeetsWcagAa) {
   }
   // Borders and rules only need to be seen (non-text contrast, 3:1).
   EXPECT_GE(ContrastRatio(kNightBorder, kNightBackground), 3.0);
+  EXPECT_GE(ContrastRatio(kNightRule, kNightBackground), 3.0);
 }
 
 TEST(NightReading, TheStyleOutranksThePagesOwnColours) {
@@ -29,7 +31,9 @@ TEST(NightReading, TheStyleOutranksThePagesOwnColours) {
   for (const std::string part :
        {"html,body{background:#121212 !important}", "*{color:#E8E6E3 !important;",
         "a,a *{color:#8AB4F8 !important}", "span[style*='FFCCFF' i]",
-        "td[bgcolor='#E2FCE3' i]{background-color:#1E4D2B !important}"})
+        "td[bgcolor='#E2FCE3' i]{background-color:#1E4D2B !important}",
+        // A solid rule in place of the inset one, which shades it darker.
+        "hr{border:0 !important;border-top:1px solid #9AA0A6 !important;"})
     EXPECT_NE(style.find(part), std::string::npos) << part;
   EXPECT_EQ(style.find('\\'), std::string::npos);
 }

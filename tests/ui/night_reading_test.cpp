@@ -3,6 +3,8 @@
 #include "night_reading.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QPalette>
 
 #include "support/reader_window.h"
@@ -43,6 +45,24 @@ class NightReadingTest : public QObject {
     // The reader's own page colours for the day are not touched.
     QCOMPARE(r.reader.setting("settings", "backgroundcolor"),
              ReaderWindow().reader.setting("settings", "backgroundcolor"));
+  }
+
+  void aLinkLabelMadeByDayTakesTheNightLinkColour() {
+    ReaderWindow r("2_255");
+    auto* pointer = r.window->findChild<QLabel*>(QStringLiteral("Label5"));
+    QVERIFY(pointer);
+    const QColor dayLink = QApplication::palette().color(QPalette::Link);
+    r.window->mnNightReading->trigger();
+    auto colourCount = [pointer](const QColor& wanted) {
+      const QImage image = pointer->grab().toImage();
+      int count = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == wanted;
+      return count;
+    };
+    QCOMPARE(colourCount(dayLink), 0);
+    QVERIFY(colourCount(QColor(kNightLink.r, kNightLink.g, kNightLink.b)) > 0);
+    r.window->mnNightReading->trigger();
   }
 
   void aNightStartDarkensBeforeTheFirstPage() {

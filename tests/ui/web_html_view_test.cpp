@@ -243,7 +243,7 @@ class WebHtmlViewTest : public QObject {
   void theNightStyleDarkensShownAndLaterPages() {
     const std::string page =
         "<html><body BGCOLOR='white'><font id=t color='blue'>text</font> <span id=h "
-        "style='background-color: #FFCCFF'>word</span></body></html>";
+        "style='background-color: #FFCCFF'>word</span><hr id=r size=1></body></html>";
     const QString ground = QStringLiteral("getComputedStyle(document.body).backgroundColor");
     const QString text = QStringLiteral("getComputedStyle(document.getElementById('t')).color");
     const QString mark =
@@ -255,6 +255,12 @@ class WebHtmlViewTest : public QObject {
     QCOMPARE(RunJs(view, ground).toString(), QStringLiteral("rgb(18, 18, 18)"));
     QCOMPARE(RunJs(view, text).toString(), QStringLiteral("rgb(232, 230, 227)"));
     QCOMPARE(RunJs(view, mark).toString(), QStringLiteral("rgb(107, 46, 107)"));
+    // The rule is drawn solid in its own colour, not in the inset shades.
+    QCOMPARE(RunJs(view, QStringLiteral("const r = getComputedStyle(document.getElementById('r'));"
+                                        "[r.borderTopStyle, r.borderTopWidth, r.borderTopColor, "
+                                        "r.borderBottomStyle].join()"))
+                 .toString(),
+             QStringLiteral("solid,1px,rgb(154, 160, 166),none"));
     WebHtmlView later;
     QVERIFY(showString(later, page));
     QCOMPARE(RunJs(later, ground).toString(), QStringLiteral("rgb(18, 18, 18)"));

@@ -1,11 +1,13 @@
 #include "quran/quran_session.h"
 
+#include "quran/start_verse.h"
 #include "quran/verse_key.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
 
 std::string StartupVerseKey(const ProgramFolder& folder) {
+  if (std::string fixed = FixedStartVerse(folder); !fixed.empty()) return fixed;
   std::string key = folder.ReadExecute("verse");
   return IsVerseKey(key) ? key : "1_1";
 }

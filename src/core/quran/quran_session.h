@@ -24,8 +24,9 @@ struct QuranSession {
   std::string tran, cabhead;
 };
 
-// The verse a new session opens on: "verse" of section "execute", or 1_1 when
-// it holds no verse key (never saved, or edited into something else).
+// The verse a new session opens on: the verse the reader chose to start on,
+// else "verse" of section "execute", or 1_1 when it holds no verse key (never
+// saved, or edited into something else).
 std::string StartupVerseKey(const ProgramFolder& folder);
 
 // Reads what start-up takes from the settings file: the saved verse as the

@@ -20,6 +20,7 @@ constexpr SettingRow kRows[] = {
     {"config", "extwquran", "1", kFlag},
     {"config", "extractpng", "0", kFlag},
     {"config", "nightreading", "0", kFlag},
+    {"config", "startverse", "", kText},
     {"settings", "ajamfonttype", "Arial", kFontFace},
     {"settings", "arabfontsize", "28", kFontSize},
     {"settings", "ajamfontsize", "20", kFontSize},

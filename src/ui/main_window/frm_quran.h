@@ -132,6 +132,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void NightReadingToggled(bool on);
   // "Go to Software Mark": the verse the system mark holds.
   void GotoSystemMark();
+  // "Initial Setting...": texts, page looks, start-up verse and night reading.
+  void OpenInitialSetting();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -159,7 +161,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
-      *mnGotoMark;
+      *mnGotoMark, *mnInitialSetting;
   // The hadith view's pop-up menu.
   QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
       *mnHadithProp;

@@ -76,6 +76,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
     {&frmQuran::mnGotoMark, "mnGotoMark", "Go to Software Mark", true},
     {&frmQuran::mnNightReading, "mnNightReading", "Night Reading", true},
+    {&frmQuran::mnInitialSetting, "mnInitialSetting", "Initial Setting...", true},
     {&frmQuran::mnMyList, "mnMyList", "My List", true},
     {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
     {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
@@ -116,7 +117,8 @@ const MenuRow kMenus[] = {
     {"&View",
      {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnPrevious, &frmQuran::mnNext,
       nullptr, &frmQuran::mnShowMap, &frmQuran::mnTranslation, &frmQuran::mnConfig,
-      &frmQuran::mnNightReading, nullptr, &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
+      &frmQuran::mnNightReading, &frmQuran::mnInitialSetting, nullptr, &frmQuran::mnShowHistory,
+      &frmQuran::mnClearHistory}},
     {"&Al-Quran",
      {&frmQuran::mnLocate, &frmQuran::mnQuranMushaf, nullptr, &frmQuran::mnBookmark,
       &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
@@ -312,6 +314,7 @@ void frmQuran::ConnectCommands() {
   on(mnMyList, this, &frmQuran::OpenMyList);
   on(mnSearchKalimah, this, &frmQuran::SearchKalimah);
   on(mnGotoMark, this, &frmQuran::GotoSystemMark);
+  on(mnInitialSetting, this, &frmQuran::OpenInitialSetting);
   connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);

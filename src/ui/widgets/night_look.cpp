@@ -1,6 +1,7 @@
 #include "ui/widgets/night_look.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 #include <optional>
@@ -19,7 +20,7 @@ QColor Colour(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 QPalette NightPalette() {
   QPalette palette;
-  const QColor window(0x20, 0x21, 0x24), button(0x2D, 0x2E, 0x30), text = Colour(kNightText);
+  const QColor window = Colour(kNightWindow), button(0x2D, 0x2E, 0x30), text = Colour(kNightText);
   const QColor disabled(0x8A, 0x8D, 0x91);
   palette.setColor(QPalette::Window, window);
   palette.setColor(QPalette::WindowText, text);
@@ -52,7 +53,16 @@ void ApplyNightLook(bool on) {
   }
   // Widgets placed into a frame after it was made keep the palette they were
   // given then; an empty palette makes each inherit the new one again.
-  for (QWidget* widget : QApplication::allWidgets()) widget->setPalette(QPalette());
+  for (QWidget* widget : QApplication::allWidgets()) {
+    widget->setPalette(QPalette());
+    // A label's links take the palette's link colour when its text is parsed,
+    // so a link label made by day stays day blue unless parsed again.
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->text().contains(u"<a ")) {
+      const QString text = label->text();
+      label->clear();
+      label->setText(text);
+    }
+  }
   if (Hook()) Hook()(on ? QString::fromStdString(NightPageStyle()) : QString());
 }
 

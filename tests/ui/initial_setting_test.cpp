@@ -1,0 +1,122 @@
+// "Initial Setting..." through its menu item: the texts, page and hadith
+// dialogs in tabs keep their own checks and saves, and the start-up verse and
+// night reading of its own tab.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "support/reader_window.h"
+#include "support/ui_test_main.h"
+#include "ui/dialogs/frm_initial_setting.h"
+#include "ui/dialogs/frm_option.h"
+#include "ui/widgets/night_look.h"
+
+using namespace qalamora;
+using test::ReaderWindow;
+
+class InitialSettingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { ApplyNightLook(false); }
+
+  void theVersePageTabRefusesAsItsDialogDoesAndStaysAfterASave() {
+    ReaderWindow r("2_255");
+    const std::string before = r.reader.setting("settings", "arabfontsize");
+    QStringList tabs;
+    std::string afterRefusal, afterSave;
+    bool tabStays = false;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmInitialSetting&>(d);
+      for (int i = 0; i < dialog.tabSettings->count(); ++i)
+        tabs << dialog.tabSettings->widget(i)->objectName();
+      dialog.VersePage->Combo3->setCurrentText(QStringLiteral("big"));
+      dialog.VersePage->Command1->click();
+      afterRefusal = r.reader.setting("settings", "arabfontsize");
+      dialog.VersePage->Combo3->setCurrentText(QStringLiteral("31"));
+      dialog.VersePage->Command1->click();
+      afterSave = r.reader.setting("settings", "arabfontsize");
+      tabStays = !dialog.VersePage->isHidden();
+      return dialog.result();
+    });
+    r.window->mnInitialSetting->trigger();
+    QCOMPARE(r.driver.opened, QStringList{"frmInitialSetting"});
+    QCOMPARE(tabs, (QStringList{"frmTranslation", "frmOption", "frmOptionHadith", ""}));
+    QCOMPARE(afterRefusal, before);
+    QVERIFY(r.prompter.texts().front().contains(QStringLiteral("\"big\" is not a font size")));
+    QCOMPARE(afterSave, std::string("31"));
+    QVERIFY(tabStays);
+  }
+
+  void aStartVerseThatNamesNoVerseIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("verse past the surah's end") << QStringLiteral("300:2");
+    QTest::newRow("not a reference") << QStringLiteral("yaasin");
+    QTest::newRow("break in the text") << QStringLiteral("255:2\n1:1");
+  }
+  void aStartVerseThatNamesNoVerseIsRefused() {
+    QFETCH(QString, typed);
+    ReaderWindow r("2_255", {{"startverse", "1_3"}});
+    QString shownBefore;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmInitialSetting&>(d);
+      shownBefore = dialog.txtStartVerse->text();
+      dialog.txtStartVerse->setText(typed);
+      dialog.cmdSave->click();
+      return dialog.result();
+    });
+    r.window->mnInitialSetting->trigger();
+    QCOMPARE(shownBefore, QStringLiteral("3:1"));
+    QCOMPARE(r.prompter.shown.size(), size_t{1});
+    QVERIFY(r.prompter.texts().front() != QStringLiteral("Your start-up setting has been saved."));
+    QCOMPARE(r.reader.setting("config", "startverse"), std::string("1_3"));
+  }
+
+  void theStartVerseAndNightReadingAreSavedAndTakeEffect() {
+    ReaderWindow r("2_255");
+    QVERIFY(!r.window->mnNightReading->isChecked());
+    bool lastVerseFirst = false, boxEnabled = true;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmInitialSetting&>(d);
+      lastVerseFirst = dialog.optLastVerse->isChecked();
+      boxEnabled = dialog.txtStartVerse->isEnabled();
+      dialog.optFixedVerse->setChecked(true);
+      dialog.txtStartVerse->setText(QStringLiteral("5:36"));
+      dialog.chkNightReading->setChecked(true);
+      dialog.cmdSave->click();
+      return dialog.result();
+    });
+    r.window->mnInitialSetting->trigger();
+    QVERIFY(lastVerseFirst);
+    QVERIFY(!boxEnabled);
+    QCOMPARE(r.prompter.texts(), QStringList{"Your start-up setting has been saved."});
+    QCOMPARE(r.reader.setting("config", "startverse"), std::string("36_5"));
+    QCOMPARE(r.reader.setting("config", "nightreading"), std::string("1"));
+    QVERIFY(r.window->mnNightReading->isChecked());
+
+    // Back to the last verse read.
+    QString shownVerse;
+    bool shownNight = false;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmInitialSetting&>(d);
+      shownVerse = dialog.txtStartVerse->text();
+      shownNight = dialog.chkNightReading->isChecked();
+      dialog.optLastVerse->setChecked(true);
+      dialog.chkNightReading->setChecked(false);
+      dialog.cmdSave->click();
+      return dialog.result();
+    });
+    r.window->mnInitialSetting->trigger();
+    QCOMPARE(shownVerse, QStringLiteral("5:36"));
+    QVERIFY(shownNight);
+    QCOMPARE(r.reader.setting("config", "startverse"), std::string());
+    QVERIFY(!r.window->mnNightReading->isChecked());
+  }
+};
+
+QALAMORA_UI_TEST_MAIN(InitialSettingTest)
+#include "initial_setting_test.moc"
