@@ -5,6 +5,7 @@
 #include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/string_edit.h"
+#include "text/url_path.h"
 
 namespace qalamora {
 namespace {
@@ -55,7 +56,7 @@ bool IsHelpChapterKey(std::string_view key) { return key.substr(0, 4) == "root";
 
 std::string BuildHelpPage(const ProgramFolder& folder, std::string_view page) {
   std::string text = ProgramFolder::ReadFile_simpan(folder.Path("/help/" + std::string(page)));
-  ReplaceAll(text, "images", folder.Root() + "/help/images");
+  ReplaceAll(text, "images", UrlPath(folder.Root()) + "/help/images");
   return text;
 }
 
