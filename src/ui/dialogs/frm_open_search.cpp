@@ -21,6 +21,7 @@
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
 #include "yield_hook.h"
@@ -46,8 +47,8 @@ frmOpenSearch::frmOpenSearch(const ProgramFolder& folder, Prompter& prompter, Ve
   cmdConvert =
       Named(new QPushButton(QStringLiteral("&Convert as Lookup"), fraResult), "cmdConvert");
   auto* status = Named(new QStatusBar(this), "StatusBar1");
-  Panel1 = Named(new QLabel(status), "Panel1");
-  Panel2 = Named(new QLabel(status), "Panel2");
+  Panel1 = Named(Plain(new QLabel(status)), "Panel1");
+  Panel2 = Named(Plain(new QLabel(status)), "Panel2");
   status->addWidget(Panel1, 2);
   status->addWidget(Panel2, 1);
   status->setSizeGripEnabled(false);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -46,6 +47,7 @@ QMessageBox::StandardButtons BoxButtons(PromptButtons buttons) {
 PromptAnswer QtPrompter::Message(const QString& text, const QString& title, PromptIcon icon,
                                  PromptButtons buttons) {
   QMessageBox box(BoxIcon(icon), title, text, BoxButtons(buttons), QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   switch (RunModal(box)) {
     case QMessageBox::Yes:
       return PromptAnswer::Yes;
@@ -63,6 +65,7 @@ std::optional<QString> QtPrompter::Input(const QString& prompt, const QString& t
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(title);
   dialog.setLabelText(prompt);
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(defaultText);
   // The box sizes itself to its field: widen the field so that the window's
   // title is not cut short.
