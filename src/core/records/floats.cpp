@@ -21,6 +21,10 @@ FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
                       std::string_view caption, std::string_view topic, std::string_view desc,
                       std::string_view date) {
   const std::string shown(TrimIniBlanks(caption));
+  // A float is found again by its topic: one without any cannot be.
+  if (TrimIniBlanks(topic).empty())
+    return {false,
+            {"Please give the float a topic.", std::string(kTitle), NoticeIcon::Information}};
   for (auto [text, what] : {std::pair{topic, "The topic"}, std::pair{desc, "The description"}})
     if (auto problem = OneLineTextProblem(text, what))
       return {false, {*problem, std::string(kTitle), NoticeIcon::Exclamation}};

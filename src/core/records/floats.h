@@ -20,8 +20,9 @@ struct FloatResult {
   Notice notice;
 };
 // Records a float of `verseKey` under the next free section name, unless the
-// verse is already floated under the same topic. A topic or description the
-// file cannot hold (a line break) is refused before anything is written.
+// verse is already floated under the same topic. An empty or blank topic, and
+// a topic or description the file cannot hold (a line break), are refused
+// before anything is written.
 FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
                       std::string_view caption, std::string_view topic, std::string_view desc,
                       std::string_view date);

@@ -80,6 +80,14 @@ std::string TagItemLabel(const ProgramFolder& folder, std::string_view item) {
   return TranslateKey(item, 1, "Ayat", "Surah");
 }
 
+std::string TagPrompt(const ProgramFolder& folder, std::string_view item) {
+  const std::string what =
+      item.starts_with('*') ? TagItemLabel(folder, item) : std::string("the current verse");
+  return "You are about to mark " + what +
+         ". Please insert your tag caption so you could easily locate it next time you open this "
+         "software. (Max: 350 chars)";
+}
+
 std::vector<TagRow> SearchTags(const ProgramFolder& folder, std::string_view text) {
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kBookmarkFile);

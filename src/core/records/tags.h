@@ -56,4 +56,8 @@ Notice TagSearchEnd(size_t found);
 // The readable label of an item key.
 std::string TagItemLabel(const ProgramFolder& folder, std::string_view item);
 
+// The tag dialog's prompt. A hadith is named by its label: the verse's words,
+// "the current verse", would send the reader looking for a verse.
+std::string TagPrompt(const ProgramFolder& folder, std::string_view item);
+
 }  // namespace qalamora
