@@ -55,6 +55,8 @@ class HadithTab : public QObject {
   void CrHadithTw(const HadithProgress& progress);
   void BookNodeClicked(QTreeWidgetItem* item);
   void BabNodeClicked(QTreeWidgetItem* item);
+  // The reader renamed a kitab in the book tree (F2): its title is saved.
+  void KitabTitleEdited(QTreeWidgetItem* item);
   void GetBabinKitab(const std::string& kitabKey);
   void CreateHadithPage(const std::string& hadithKey);
   // RecallHadith: the hadith a reference names, in the hadith viewer window.
@@ -73,6 +75,7 @@ class HadithTab : public QObject {
 
  private:
   void ConnectCommands();
+  void AllowKitabTitleEdits();
   void ShowNotices(const std::vector<Notice>& notices);
   void ShowPageControls(bool shown);
   // SetSoftwareCaption(1): the window caption and the path caption.
