@@ -53,8 +53,8 @@ class BenchFolders {
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
     for (const char* name : {"from", "one", "to"}) fs::create_directories(root_ / name / "data");
-    if (!WriteFileAtomic(from("/data/bookmark.ini"), SpreadTags(), false) ||
-        !WriteFileAtomic(in("one", "/data/bookmark.ini"), OneVerseTags(), false) ||
+    if (!WriteFileAtomic(from(kBookmarkFile), SpreadTags(), false) ||
+        !WriteFileAtomic(in("one", kBookmarkFile), OneVerseTags(), false) ||
         !ExportRecords(ProgramFolder(from("")), json()).ok ||
         !ExportRecords(ProgramFolder(in("one", "")), oneVerseJson()).ok)
       std::abort();
@@ -79,7 +79,7 @@ BenchFolders& Folders() {
 }
 
 void BM_CopyTagFile(benchmark::State& state) {
-  const std::string source = Folders().from("/data/bookmark.ini");
+  const std::string source = Folders().from(kBookmarkFile);
   const std::string copy = Folders().to("/data/copy.ini");
   for (auto _ : state) {
     std::string bytes;

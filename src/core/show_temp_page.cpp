@@ -3,6 +3,7 @@
 #include <string>
 
 #include "html_view.h"
+#include "storage/data_files.h"
 #include "storage/program_folder.h"
 #include "storage/temp_page.h"
 
@@ -14,7 +15,7 @@ void ShowTempPage(const ProgramFolder& folder, std::string_view content, std::st
     view.ShowString(std::string(kTempPageError));
     return;
   }
-  view.ShowFile(folder.Path("/temp/" + std::string(name)));
+  view.ShowFile(folder.Path(std::string(kTempFolder) + std::string(name)));
 }
 
 }  // namespace qalamora

@@ -10,6 +10,17 @@ namespace {
 constexpr std::string_view kTitle = "Float Linkage";
 }
 
+std::vector<StoredFloat> AllFloats(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kFloatFile);
+  std::vector<StoredFloat> floats;
+  for (const std::string& section : store.sections(path)) {
+    auto field = [&](std::string_view key) { return store.value(path, section, key).value_or(""); };
+    floats.push_back({section, field("topic"), field("verse"), field("date"), field("desc")});
+  }
+  return floats;
+}
+
 Notice FloatQuestion(std::string_view caption) {
   return {"Are you sure to float verse " + std::string(caption) +
               " for linkage?\n\nFloating let you easily make this verse as link master for other "

@@ -3,14 +3,20 @@
 // section per float, named "1", "2", ..., with `topic`, `verse`, `date`, `desc`.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kFloatFile = "/data/float.ini";
+// Every float as stored, in file order: what the export writes.
+struct StoredFloat {
+  std::string section, topic, verse, date, desc;
+};
+std::vector<StoredFloat> AllFloats(const ProgramFolder& folder);
 
 // The question of the float command; `caption` is the verse panel's caption.
 Notice FloatQuestion(std::string_view caption);

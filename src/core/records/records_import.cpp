@@ -228,9 +228,9 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     ++notes.added;
   }
 
-  PendingFile lookupFile(folder, kSavedLookupFile);
+  PendingFile lookupFile(folder, kSavedLookupsFile);
   ImportCount lookups{"saved lookups"};
-  const std::string dict(kSavedLookupSection);
+  const std::string dict(kSavedLookupsSection);
   for (const RecordsSet::Lookup& l : set.lookups) {
     PendingFile::Section& section = lookupFile.section(dict);
     // A name held by another text gets " (2)", " (3)", ...; the same text
@@ -258,9 +258,9 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     ++lookups.added;
   }
 
-  PendingFile searchFile(folder, kSavedSearchFile);
+  PendingFile searchFile(folder, kSavedResultsFile);
   ImportCount results{"saved search results"};
-  const std::string search(kSavedSearchSection);
+  const std::string search(kSavedResultsSection);
   for (const RecordsSet::SearchResult& r : set.searchResults) {
     PendingFile::Section& section = searchFile.section(search);
     if (section.holdsValue(r.record)) {

@@ -21,6 +21,16 @@ Caption SplitTag(std::string_view value) {
 
 }  // namespace
 
+std::vector<StoredTag> AllTags(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kBookmarkFile);
+  std::vector<StoredTag> tags;
+  for (const std::string& item : store.sections(path))
+    for (const std::string& key : store.keys(path, item))
+      tags.push_back({item, key, store.value(path, item, key).value_or("")});
+  return tags;
+}
+
 bool TagCharAllowed(char32_t c) {
   if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   if (c == ' ' || c == '.' || c == '(' || c == ')' || c == '-' || c == '&' || c == ',') return true;

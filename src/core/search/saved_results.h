@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
-
-inline constexpr std::string_view kSavedResultsFile = "/data/search.ini";
-inline constexpr std::string_view kSavedResultsSection = "search";
 
 // The record a search hands to SaveResult for its checked rows.
 std::string SavedResultRecord(std::string_view name, char type,
@@ -63,6 +61,17 @@ struct SavedResults {
 // that names no verse or hadith, or a count that is not a number is skipped and
 // reported. Reading never changes the file.
 SavedResults ReadSavedResults(const ProgramFolder& folder);
+
+// Every record as stored, key and text, empty and unreadable ones included:
+// what the export writes.
+struct StoredResult {
+  std::string key, record;
+};
+std::vector<StoredResult> AllSavedResults(const ProgramFolder& folder);
+
+// The saved-results window's "Delete Result": removes one record. False when
+// the file cannot be written.
+bool DeleteSavedResult(const ProgramFolder& folder, std::string_view key);
 
 // The list item: name + " (Quran)" or " (Hadith)".
 std::string SavedResultLabel(const SavedResult& result);

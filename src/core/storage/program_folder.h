@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/data_files.h"
+
 namespace qalamora {
 
 class ProgramFolder {
@@ -51,8 +53,6 @@ bool FileExists(std::string_view fullPath);
 // The folder that holds the running executable: the default program folder.
 std::string ExecutableFolder(const char* argv0);
 
-inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
-inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
 inline constexpr std::string_view kEntryReadError =
     "<p dir=ltr><font size=2>This software experienced an error while reading the entry, as a "
     "result, it "

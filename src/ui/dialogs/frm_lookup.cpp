@@ -8,15 +8,12 @@
 
 #include "hadith/book_titles.h"
 #include "quran/surah_table.h"
+#include "storage/data_files.h"
 #include "storage/program_folder.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
-namespace {
-
-constexpr std::string_view kLookupTablePage = "/tvcss/lookup_table.htm";
-
-}  // namespace
+namespace {}  // namespace
 
 frmLookup::frmLookup(const ProgramFolder& folder, const HtmlViewFactory& views, QWidget* parent)
     : QDialog(parent) {

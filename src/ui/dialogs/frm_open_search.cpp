@@ -12,7 +12,6 @@
 
 #include "quran/surah_table.h"
 #include "search/search_notices.h"
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "ui/dialogs/frm_in_action.h"
@@ -162,11 +161,7 @@ void frmOpenSearch::OpenHit(QTreeWidgetItem* row) {
 void frmOpenSearch::DeleteResult() {
   if (openedKey_.empty()) return;
   if (ShowNotice(prompter_, kDeleteQuestion) != PromptAnswer::Yes) return;
-  cInifile ini;
-  ini.path = folder_.Path(kSavedResultsFile);
-  ini.Section = std::string(kSavedResultsSection);
-  ini.Key = openedKey_;
-  ini.DeleteKey();
+  DeleteSavedResult(folder_, openedKey_);
   openedKey_.clear();
   GetSearchDataText();
   ListView1->clear();
