@@ -17,9 +17,9 @@ using test::TempFolder;
 const std::string kArabic = "\xD1\xCD\xE3\xC9";
 const std::string kArabicUtf8 = "\xD8\xB1\xD8\xAD\xD9\x85\xD8\xA9";
 
-const std::vector<std::string> kRecordFiles = {"/data/bookmark.ini", "/data/float.ini",
-                                               "/data/group.ini",    "/data/notes.ini",
-                                               "/data/userdict.ini", "/data/search.ini"};
+const std::vector<std::string> kRecordFiles = {
+    "/data/bookmark.ini", "/data/float.ini",  "/data/group.ini", "/data/notes.ini",
+    "/data/userdict.ini", "/data/search.ini", "/data/links.ini"};
 
 void WriteRecords(const TempFolder& dir) {
   test::WriteHadithFixture(dir);
@@ -36,6 +36,9 @@ void WriteRecords(const TempFolder& dir) {
   dir.writeIni("/data/search.ini",
                {{"search", {{"2", "mercy@q@0#255_2,@13/12/2026 10:00:00@mercy@1"}}}});
   dir.writeIni("/data/texture.ini", {{"execute", {{"bmark", "2_255"}}}});
+  dir.writeIni("/data/links.ini",
+               {{"1", {{"from", "2_255"}, {"to", "1_1"}, {"caption", kArabic}, {"date", "d"}}},
+                {"3", {{"from", "3_200"}, {"to", "2_153"}, {"caption", ""}, {"date", "e"}}}});
 }
 
 struct Folders {
@@ -75,7 +78,8 @@ TEST(RecordsTransfer, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
             "groups: 2 added, 0 skipped as duplicate\n"
             "notes: 1 added, 0 skipped as duplicate\n"
             "saved lookups: 2 added, 0 skipped as duplicate\n"
-            "saved search results: 1 added, 0 skipped as duplicate\n");
+            "saved search results: 1 added, 0 skipped as duplicate\n"
+            "verse links: 2 added, 0 skipped as duplicate\n");
 }
 
 TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
@@ -90,6 +94,9 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
                 {{"1", {{"topic", "t"}, {"verse", "1_1"}, {"date", "d"}, {"desc", ""}}}});
   f.to.writeIni("/data/userdict.ini", {{"dict1", {{"throne", "other text"}}}});
   f.to.writeIni("/data/texture.ini", {{"execute", {{"bmark", "1_1"}}}});
+  // The same pair linked the other way round, under the file's first section.
+  f.to.writeIni("/data/links.ini",
+                {{"1", {{"from", "1_1"}, {"to", "2_255"}, {"caption", "mine"}, {"date", "d"}}}});
   test::WriteHadithFixture(f.to);
   const ImportReport report = ImportRecords(f.target, f.exported());
   ASSERT_TRUE(report.ok) << report.text();
@@ -102,6 +109,11 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
   EXPECT_EQ(f.to.read("/data/userdict.ini"),
             "[dict1]\r\nthrone=other text\r\nthrone (2)=255:2\r\nopening=1-7:1\r\n");
   EXPECT_EQ(f.target.ReadExecute("bmark"), "1_1");
+  EXPECT_EQ(f.to.read("/data/links.ini"),
+            "[1]\r\nfrom=1_1\r\nto=2_255\r\ncaption=mine\r\ndate=d\r\n"
+            "[3]\r\nfrom=3_200\r\nto=2_153\r\ncaption=\r\ndate=e\r\n");
+  EXPECT_EQ(report.counts[7].added, 1);
+  EXPECT_EQ(report.counts[7].duplicates, 1);
   EXPECT_EQ(report.counts[0].added, 2);
   EXPECT_EQ(report.counts[0].duplicates, 1);
   EXPECT_EQ(report.counts[2].added, 1);
@@ -159,6 +171,17 @@ TEST(RecordsTransfer, AMalformedFileChangesNothingAndNamesThePlace) {
        head + "\"tags\": [{\"item\": \"1_1\", \"key\": \"1\", \"caption\": \"ok\"}],\n"
               "\"notes\": [{\"item\": \"1_1\", \"key\": \"1\", \"text\": 5}]}",
        "notes[0].text is not a text"},
+      {"a link to no verse",
+       head + "\"links\": [{\"section\": \"1\", \"from\": {\"item\": \"1_1\"}, "
+              "\"to\": {\"item\": \"1_8\"}}]}",
+       "links[0].to.item is not a verse key"},
+      {"a link without its end",
+       head + "\"links\": [{\"section\": \"1\", \"from\": {\"item\": \"1_1\"}}]}",
+       "links[0].to is missing"},
+      {"a verse linked with itself",
+       head + "\"links\": [{\"section\": \"1\", \"from\": {\"item\": \"1_1\"}, "
+              "\"to\": {\"item\": \"1_1\"}}]}",
+       "links[0] links a verse with itself"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +206,7 @@ TEST(RecordsTransfer, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
   test::WriteHadithFixture(f.to);
   f.to.writeIni("/data/bookmark.ini", {{"9_9", {{"1", "mine@d"}}}});
   const std::string before = f.to.read("/data/bookmark.ini");
-  for (int failAt : {2, 4, 7}) {
+  for (int failAt : {2, 4, 7, 8}) {
     SCOPED_TRACE(failAt);
     int writes = 0;
     SetAtomicWriteFaultHook([&] { return ++writes != failAt; });
@@ -192,8 +215,9 @@ TEST(RecordsTransfer, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
     EXPECT_FALSE(report.ok);
     EXPECT_NE(report.error.find("nothing was imported"), std::string::npos) << report.error;
     EXPECT_EQ(f.to.read("/data/bookmark.ini"), before);
-    for (const char* file : {"/data/float.ini", "/data/group.ini", "/data/notes.ini",
-                             "/data/userdict.ini", "/data/search.ini", "/data/texture.ini"})
+    for (const char* file :
+         {"/data/float.ini", "/data/group.ini", "/data/notes.ini", "/data/userdict.ini",
+          "/data/search.ini", "/data/links.ini", "/data/texture.ini"})
       EXPECT_FALSE(f.to.exists(file)) << file;
   }
 }

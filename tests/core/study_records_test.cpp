@@ -112,5 +112,31 @@ TEST(SystemMark, WritesTheVerseKeyAndNamesTheVerse) {
   EXPECT_EQ(SystemMark(data.folder), "2_255");
 }
 
+TEST(Groups, RenameDeleteAndTakeAVerseOut) {
+  RecordsFolder data;
+  data.dir.writeIni("/data/group.ini",
+                    {{"group1", {{"name", "Patience"}, {"verse", "2_153,3_200"}}},
+                     {"group2", {{"name", "Mercy"}, {"verse", "1_1"}}}});
+  GroupResult renamed = RenameGroup(data.folder, "group1", " Sabr");
+  EXPECT_TRUE(renamed.done);
+  EXPECT_EQ(renamed.notice.text, "The group Patience is now called  Sabr.");
+  EXPECT_EQ(ListGroups(data.folder)[0].name, " Sabr");
+  EXPECT_FALSE(RenameGroup(data.folder, "group1", "a\nb").done);
+  EXPECT_FALSE(RenameGroup(data.folder, "group1", "").done);
+  EXPECT_EQ(ListGroups(data.folder)[0].name, " Sabr");
+
+  EXPECT_TRUE(RemoveVerseFromGroup(data.folder, "group1", "2_153").done);
+  EXPECT_EQ(GroupVerses(data.folder, "group1"), std::vector<std::string>{"3_200"});
+  EXPECT_TRUE(RemoveVerseFromGroup(data.folder, "group1", "3_200").done);
+  EXPECT_EQ(data.folder.ReadIniValue("/data/group.ini", "group1", "verse"), "0");
+
+  const GroupResult deleted = DeleteGroup(data.folder, "group1");
+  EXPECT_EQ(deleted.notice.text, "The group  Sabr was deleted.");
+  ASSERT_EQ(ListGroups(data.folder).size(), 1u);
+  EXPECT_EQ(ListGroups(data.folder)[0].section, "group2");
+  // A new group never takes the name of one still in use.
+  EXPECT_EQ(CreateGroup(data.folder, "New").section, "group3");
+}
+
 }  // namespace
 }  // namespace qalamora

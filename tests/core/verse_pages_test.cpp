@@ -6,6 +6,7 @@
 #include "quran/verse_page.h"
 #include "quran/verse_popup_pages.h"
 #include "quran_fixture.h"
+#include "records/verse_links.h"
 
 namespace qalamora {
 namespace {
@@ -44,6 +45,19 @@ TEST(VersePage, MainPageByteForByte) {
           "\r\n-->\r\n</style>\r\n</head><BODY dir='rtl' BGCOLOR='white'><br><span dir=rtl "
           "style='font-family:traditional arabic;font-size:6;color:black'><B>Al-Quran</b><BR><BR>" +
           test::kArabicVerse + "</p></span> " + kClosing);
+}
+
+TEST(VersePage, TheVersesLinksFollowTheTextsWhateverTheirMarkup) {
+  QuranFolder data(ArabicOnly());
+  ASSERT_TRUE(LinkVerses(data.folder, "1_1", "2_255", "<center>", "d").saved);
+  QuranSession session;
+  session.currentKey = "2_255";
+  const std::string page = BuildVersePage(data.folder, session, "t");
+  EXPECT_NE(page.find("</p></span> <hr size=1><div dir=ltr><b>Linked verses</b><br><a "
+                      "href=?link1_1>Surah al-Fatihah 1:1</a> - &lt;center&gt;<br></div>" +
+                      kClosing),
+            std::string::npos)
+      << page;
 }
 
 TEST(VersePage, DeclaresCharsetOfTheTextsItHolds) {

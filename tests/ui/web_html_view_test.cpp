@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 
+#include "night_reading.h"
 #include "support/engine_wait.h"
 #include "support/temp_folder.h"
 #include "support/ui_test_main.h"
+#include "view/qt/view_profile.h"
 
 using qalamora::WebHtmlView;
 using qalamora::test::RunJs;
@@ -233,6 +235,34 @@ class WebHtmlViewTest : public QObject {
     QVERIFY(showFile(view, folder, "/temp/wow1.htm"));
     QCOMPARE(RunJs(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
              QStringLiteral("second"));
+  }
+
+  // The pages' own colours (BGCOLOR, font colour, the word highlight) give way
+  // to the night style on the page shown and on the next one, and come back
+  // when it is taken away.
+  void theNightStyleDarkensShownAndLaterPages() {
+    const std::string page =
+        "<html><body BGCOLOR='white'><font id=t color='blue'>text</font> <span id=h "
+        "style='background-color: #FFCCFF'>word</span></body></html>";
+    const QString ground = QStringLiteral("getComputedStyle(document.body).backgroundColor");
+    const QString text = QStringLiteral("getComputedStyle(document.getElementById('t')).color");
+    const QString mark =
+        QStringLiteral("getComputedStyle(document.getElementById('h')).backgroundColor");
+    WebHtmlView view;
+    QVERIFY(showString(view, page));
+    QCOMPARE(RunJs(view, ground).toString(), QStringLiteral("rgb(255, 255, 255)"));
+    qalamora::SetPageNightStyle(QString::fromStdString(qalamora::NightPageStyle()));
+    QCOMPARE(RunJs(view, ground).toString(), QStringLiteral("rgb(18, 18, 18)"));
+    QCOMPARE(RunJs(view, text).toString(), QStringLiteral("rgb(232, 230, 227)"));
+    QCOMPARE(RunJs(view, mark).toString(), QStringLiteral("rgb(107, 46, 107)"));
+    WebHtmlView later;
+    QVERIFY(showString(later, page));
+    QCOMPARE(RunJs(later, ground).toString(), QStringLiteral("rgb(18, 18, 18)"));
+    qalamora::SetPageNightStyle(QString());
+    QCOMPARE(RunJs(view, ground).toString(), QStringLiteral("rgb(255, 255, 255)"));
+    QCOMPARE(RunJs(view, text).toString(), QStringLiteral("rgb(0, 0, 255)"));
+    QVERIFY(showString(later, page));
+    QCOMPARE(RunJs(later, ground).toString(), QStringLiteral("rgb(255, 255, 255)"));
   }
 
   void aStringOverTheInlineLimitIsStillShown() {

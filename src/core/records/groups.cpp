@@ -1,5 +1,7 @@
 #include "records/groups.h"
 
+#include <optional>
+
 #include "quran/surah_table.h"
 #include "records/record_keys.h"
 #include "storage/ini_store.h"
@@ -23,6 +25,17 @@ std::vector<std::string> SplitVerses(std::string_view list) {
   }
 }
 
+std::optional<Notice> NameProblem(std::string_view name) {
+  if (auto problem = OneLineTextProblem(name, "The group name"))
+    return Notice{*problem, std::string(kTitle), NoticeIcon::Exclamation};
+  if (name.empty())
+    return Notice{"The group needs a name.", std::string(kTitle), NoticeIcon::Exclamation};
+  return std::nullopt;
+}
+
+const Notice kGroupNotSaved{"Sorry, the group could not be saved.", std::string(kTitle),
+                            NoticeIcon::Exclamation};
+
 }  // namespace
 
 std::vector<GroupInfo> ListGroups(const ProgramFolder& folder) {
@@ -35,10 +48,7 @@ std::vector<GroupInfo> ListGroups(const ProgramFolder& folder) {
 }
 
 GroupResult CreateGroup(const ProgramFolder& folder, std::string_view name) {
-  if (auto problem = OneLineTextProblem(name, "The group name"))
-    return {false, "", {*problem, std::string(kTitle), NoticeIcon::Exclamation}};
-  if (name.empty())
-    return {false, "", {"The group needs a name.", std::string(kTitle), NoticeIcon::Exclamation}};
+  if (auto problem = NameProblem(name)) return {false, "", *problem};
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kGroupFile);
   const std::string section = NextFreeName(store.sections(path), "group");
@@ -74,6 +84,46 @@ GroupResult AddVerseToGroup(const ProgramFolder& folder, std::string_view sectio
   return {true,
           std::string(section),
           {"The verse was added to the " + name + " group.", std::string(kTitle),
+           NoticeIcon::Information}};
+}
+
+GroupResult RenameGroup(const ProgramFolder& folder, std::string_view section,
+                        std::string_view name) {
+  if (auto problem = NameProblem(name)) return {false, std::string(section), *problem};
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kGroupFile);
+  const std::string old = store.value(path, section, "name").value_or("");
+  if (!store.write(path, section, "name", StoredIniValue(name)))
+    return {false, std::string(section), kGroupNotSaved};
+  return {true,
+          std::string(section),
+          {"The group " + old + " is now called " + std::string(name) + ".", std::string(kTitle),
+           NoticeIcon::Information}};
+}
+
+GroupResult DeleteGroup(const ProgramFolder& folder, std::string_view section) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kGroupFile);
+  const std::string name = store.value(path, section, "name").value_or("");
+  if (!store.removeSection(path, section)) return {false, std::string(section), kGroupNotSaved};
+  return {true,
+          std::string(section),
+          {"The group " + name + " was deleted.", std::string(kTitle), NoticeIcon::Information}};
+}
+
+GroupResult RemoveVerseFromGroup(const ProgramFolder& folder, std::string_view section,
+                                 std::string_view verseKey) {
+  std::string list;
+  for (const std::string& key : GroupVerses(folder, section))
+    if (key != verseKey) list += (list.empty() ? "" : ",") + key;
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kGroupFile);
+  const std::string name = store.value(path, section, "name").value_or("");
+  if (!store.write(path, section, "verse", list.empty() ? "0" : list))
+    return {false, std::string(section), kGroupNotSaved};
+  return {true,
+          std::string(section),
+          {"The verse was taken out of the " + name + " group.", std::string(kTitle),
            NoticeIcon::Information}};
 }
 

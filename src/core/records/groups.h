@@ -30,6 +30,15 @@ GroupResult CreateGroup(const ProgramFolder& folder, std::string_view name);
 GroupResult AddVerseToGroup(const ProgramFolder& folder, std::string_view section,
                             std::string_view verseKey);
 
+// A new name for a group, refused as CreateGroup refuses one.
+GroupResult RenameGroup(const ProgramFolder& folder, std::string_view section,
+                        std::string_view name);
+// The group and its verse list go; the other groups keep their sections.
+GroupResult DeleteGroup(const ProgramFolder& folder, std::string_view section);
+// Takes one verse out of the group; "0" once none is left.
+GroupResult RemoveVerseFromGroup(const ProgramFolder& folder, std::string_view section,
+                                 std::string_view verseKey);
+
 // The verse keys of a group, in order; none for "0".
 std::vector<std::string> GroupVerses(const ProgramFolder& folder, std::string_view section);
 

@@ -14,9 +14,9 @@ ExportResult ExportRecords(const ProgramFolder& folder, const std::string& fsPat
                     std::to_string(set.floats.size()) + " float(s), " +
                     std::to_string(set.groups.size()) + " group(s), " +
                     std::to_string(set.notes.size()) + " note(s), " +
-                    std::to_string(set.lookups.size()) + " saved lookup(s) and " +
-                    std::to_string(set.searchResults.size()) + " saved search result(s) to " +
-                    fsPath + "."};
+                    std::to_string(set.lookups.size()) + " saved lookup(s), " +
+                    std::to_string(set.searchResults.size()) + " saved search result(s) and " +
+                    std::to_string(set.links.size()) + " verse link(s) to " + fsPath + "."};
 }
 
 }  // namespace qalamora

@@ -13,6 +13,7 @@
 #include "records/records_json.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
+#include "records/verse_links.h"
 #include "storage/atomic_file.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -271,6 +272,29 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     ++results.added;
   }
 
+  PendingFile linkFile(folder, kLinkFile);
+  ImportCount links{"verse links"};
+  std::unordered_set<std::string> linked;  // each pair of verses, whichever way round
+  const auto linkId = [](std::string_view a, std::string_view b) {
+    return a < b ? std::string(a) + '\0' + std::string(b) : std::string(b) + '\0' + std::string(a);
+  };
+  for (const std::string& name : linkFile.sectionNames()) {
+    const PendingFile::Section& s = linkFile.section(name);
+    linked.insert(linkId(s.value("from").value_or(""), s.value("to").value_or("")));
+  }
+  for (const VerseLink& l : set.links) {
+    if (!linked.insert(linkId(l.from, l.to)).second) {
+      ++links.duplicates;
+      continue;
+    }
+    const std::string name = linkFile.freeSection(l.section, "");
+    linkFile.add(name, "from", l.from);
+    linkFile.add(name, "to", l.to);
+    linkFile.add(name, "caption", l.caption);
+    linkFile.add(name, "date", l.date);
+    ++links.added;
+  }
+
   ImportCount mark{"system mark"};
   bool setMark = false;
   if (!set.systemMark.empty()) {
@@ -295,7 +319,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     return report;
   };
   for (PendingFile* file :
-       {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile}) {
+       {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile, &linkFile}) {
     if (!file->changes()) continue;
     written.emplace_back(file->path());
     if (!file->commit()) return undo(file->path());
@@ -305,7 +329,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     if (!folder.WriteIniValue(kSettingsFile, "execute", "bmark", set.systemMark))
       return undo("the system mark");
   }
-  report.counts = {tags, mark, floats, groups, notes, lookups, results};
+  report.counts = {tags, mark, floats, groups, notes, lookups, results, links};
   report.ok = true;
   return report;
 }

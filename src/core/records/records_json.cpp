@@ -2,6 +2,7 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
+#include "quran/verse_key.h"
 #include "records/json_value.h"
 #include "text/windows1256.h"
 
@@ -161,6 +162,15 @@ std::string RecordsToJson(const ProgramFolder& folder, const RecordsSet& set) {
     record.set("key", Text(r.key));
     record.set("record", Text(r.record));
   }
+  JsonValue& links = root.set("links", JsonValue::Array());
+  for (const VerseLink& l : set.links) {
+    JsonValue& record = links.push(JsonValue::Object());
+    record.set("section", Text(l.section));
+    SetItem(record.set("from", JsonValue::Object()), folder, l.from);
+    SetItem(record.set("to", JsonValue::Object()), folder, l.to);
+    record.set("caption", Text(l.caption));
+    record.set("date", Text(l.date));
+  }
   return WriteJson(root);
 }
 
@@ -275,6 +285,36 @@ RecordsFromJsonResult RecordsFromJson(std::string_view json) {
         !r.text(v, place, "record", s.record) || !r.oneLine(place, "record", s.record))
       return failed();
     set.searchResults.push_back(std::move(s));
+  }
+  if (!r.array(root, "links", list)) return failed();
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::string place = Place("links", i);
+    const JsonValue& v = (*list)[i];
+    VerseLink l;
+    if (!r.object(v, place) || !r.name(v, place, "section", l.section, true) ||
+        !r.text(v, place, "caption", l.caption, false) ||
+        !r.text(v, place, "date", l.date, false) || !r.oneLine(place, "caption", l.caption) ||
+        !r.oneLine(place, "date", l.date))
+      return failed();
+    for (auto [end, key] : {std::pair{"from", &l.from}, std::pair{"to", &l.to}}) {
+      const std::string endPlace = place + "." + end;
+      const JsonValue* object = v.find(end);
+      if (!object) {
+        r.fail(endPlace, "is missing");
+        return failed();
+      }
+      if (!r.object(*object, endPlace) || !r.name(*object, endPlace, "item", *key, true))
+        return failed();
+      if (!IsVerseKey(*key)) {
+        r.fail(endPlace + ".item", "is not a verse key");
+        return failed();
+      }
+    }
+    if (l.from == l.to) {
+      r.fail(place, "links a verse with itself");
+      return failed();
+    }
+    set.links.push_back(std::move(l));
   }
   return {std::move(set), ""};
 }

@@ -6,6 +6,7 @@
 #include "records/notes.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
+#include "records/verse_links.h"
 #include "search/saved_results.h"
 #include "storage/program_folder.h"
 
@@ -28,6 +29,7 @@ RecordsSet ReadRecords(const ProgramFolder& folder) {
     set.lookups.push_back({std::move(lookup.name), std::move(lookup.text)});
   for (StoredResult& result : AllSavedResults(folder))
     set.searchResults.push_back({std::move(result.key), std::move(result.record)});
+  set.links = ReadLinks(folder);
   return set;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/verse_links.h"
+
 namespace qalamora {
 
 class ProgramFolder;
@@ -42,6 +44,7 @@ struct RecordsSet {
   std::vector<Note> notes;
   std::vector<Lookup> lookups;
   std::vector<SearchResult> searchResults;
+  std::vector<VerseLink> links;
 
   bool operator==(const RecordsSet&) const = default;
 };

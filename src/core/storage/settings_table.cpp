@@ -19,6 +19,7 @@ constexpr SettingRow kRows[] = {
     {"config", "singlewpng", "0", kFlag},
     {"config", "extwquran", "1", kFlag},
     {"config", "extractpng", "0", kFlag},
+    {"config", "nightreading", "0", kFlag},
     {"settings", "ajamfonttype", "Arial", kFontFace},
     {"settings", "arabfontsize", "28", kFontSize},
     {"settings", "ajamfontsize", "20", kFontSize},

@@ -32,24 +32,38 @@ frmGroup::frmGroup(const ProgramFolder& folder, Prompter& prompter, VerseHost& h
   Command3->setObjectName(QStringLiteral("Command3"));
   Command4 = new QPushButton(QStringLiteral("&Close"), this);
   Command4->setObjectName(QStringLiteral("Command4"));
+  cmdRename = new QPushButton(QStringLiteral("Re&name..."), this);
+  cmdRename->setObjectName(QStringLiteral("cmdRename"));
+  cmdDeleteGroup = new QPushButton(QStringLiteral("&Delete Group"), this);
+  cmdDeleteGroup->setObjectName(QStringLiteral("cmdDeleteGroup"));
+  cmdRemoveVerse = new QPushButton(QStringLiteral("&Remove Verse"), this);
+  cmdRemoveVerse->setObjectName(QStringLiteral("cmdRemoveVerse"));
   auto* top = new QHBoxLayout;
   top->addWidget(Combo1, 1);
   top->addWidget(Command3);
   top->addWidget(Command1);
+  top->addWidget(cmdRename);
+  top->addWidget(cmdDeleteGroup);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(Command2);
+  buttons->addWidget(cmdRemoveVerse);
   buttons->addStretch(1);
   buttons->addWidget(Command4);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(List1, 1);
   layout->addLayout(buttons);
-  resize(460, 380);
+  resize(600, 380);
   connect(Command1, &QPushButton::clicked, this, &frmGroup::NewGroup);
   connect(Command2, &QPushButton::clicked, this, &frmGroup::AddCurrentVerse);
   connect(Command3, &QPushButton::clicked, this, &frmGroup::LoadGroup);
   connect(Command4, &QPushButton::clicked, this, &QDialog::accept);
   connect(List1, &QListWidget::itemDoubleClicked, this, &frmGroup::OpenVerse);
+  // The list always belongs to the chosen group, so a verse is taken out of the right one.
+  connect(Combo1, &QComboBox::currentIndexChanged, List1, &QListWidget::clear);
+  connect(cmdRename, &QPushButton::clicked, this, &frmGroup::RenameGroup);
+  connect(cmdDeleteGroup, &QPushButton::clicked, this, &frmGroup::DeleteGroup);
+  connect(cmdRemoveVerse, &QPushButton::clicked, this, &frmGroup::RemoveVerse);
   // Only a verse can join a group.
   Command2->setEnabled(GetSandV(host_.GetKey(), true) > 0);
   FillGroups();
@@ -82,20 +96,78 @@ void frmGroup::NewGroup() {
   if (result.done) FillGroups(result.section);
 }
 
-void frmGroup::AddCurrentVerse() {
-  if (Combo1->count() == 0) return;
-  ShowNotice(prompter_, AddVerseToGroup(folder_, chosenSection(), host_.GetKey()).notice);
+bool frmGroup::GroupChosen() {
+  if (Combo1->currentIndex() >= 0) return true;
+  ShowNotice(prompter_, {"Please choose a group first, or make one with New Group.", "Verse Group",
+                         NoticeIcon::Information});
+  return false;
 }
 
-void frmGroup::LoadGroup() {
-  if (Combo1->count() == 0) return;
-  const LoadedGroup loaded = qalamora::LoadGroup(folder_, chosenSection());
+void frmGroup::AddCurrentVerse() {
+  if (!GroupChosen()) return;
+  const GroupResult result = AddVerseToGroup(folder_, chosenSection(), host_.GetKey());
+  // The group's list shows the verse at once.
+  if (result.done) ShowVerses();
+  ShowNotice(prompter_, result.notice);
+}
+
+void frmGroup::ShowVerses() {
   List1->clear();
-  for (const GroupRow& row : loaded.rows) {
+  for (const GroupRow& row : qalamora::LoadGroup(folder_, chosenSection()).rows) {
     auto* item = new QListWidgetItem(ToQString(row.label), List1);
     item->setData(Qt::UserRole, ToQString(row.verseKey));
   }
-  ShowNotice(prompter_, loaded.notice);
+}
+
+void frmGroup::LoadGroup() {
+  if (!GroupChosen()) return;
+  ShowVerses();
+  ShowNotice(prompter_, qalamora::LoadGroup(folder_, chosenSection()).notice);
+}
+
+void frmGroup::RenameGroup() {
+  if (!GroupChosen()) return;
+  const std::optional<QString> typed =
+      prompter_.Input(QStringLiteral("New name of the group:"), QStringLiteral("Verse Group"),
+                      Combo1->currentText());
+  if (!typed) return;
+  const std::optional<std::string> name = ToProgramText(typed->trimmed());
+  if (!name) {
+    ShowNotice(prompter_, {"The name holds a character the program cannot keep.", "Verse Group",
+                           NoticeIcon::Exclamation});
+    return;
+  }
+  const std::string section = chosenSection();
+  const GroupResult result = qalamora::RenameGroup(folder_, section, *name);
+  ShowNotice(prompter_, result.notice);
+  if (result.done) FillGroups(section);
+}
+
+void frmGroup::DeleteGroup() {
+  if (!GroupChosen()) return;
+  if (!prompter_.Ask(QStringLiteral("Are you sure to delete the group ") + Combo1->currentText() +
+                         QStringLiteral(" and its list of verses?"),
+                     QStringLiteral("Verse Group")))
+    return;
+  const GroupResult result = qalamora::DeleteGroup(folder_, chosenSection());
+  ShowNotice(prompter_, result.notice);
+  if (!result.done) return;
+  List1->clear();
+  FillGroups();
+}
+
+void frmGroup::RemoveVerse() {
+  QListWidgetItem* row = List1->currentItem();
+  if (!GroupChosen()) return;
+  if (!row) {
+    ShowNotice(prompter_, {"Please choose a verse of the list first.", "Verse Group",
+                           NoticeIcon::Information});
+    return;
+  }
+  const std::string key = ToProgramTextMarked(row->data(Qt::UserRole).toString());
+  const GroupResult result = RemoveVerseFromGroup(folder_, chosenSection(), key);
+  if (result.done) ShowVerses();
+  ShowNotice(prompter_, result.notice);
 }
 
 void frmGroup::OpenVerse() {

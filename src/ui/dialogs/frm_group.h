@@ -1,6 +1,6 @@
 #pragma once
-// Verse groups: make a group, add the current verse to one, load one into the
-// list and open its verses.
+// Verse groups: make, rename and delete a group, add the current verse to one
+// or take a verse out, load one into the list and open its verses.
 #include <QDialog>
 #include <string>
 
@@ -28,16 +28,26 @@ class frmGroup : public QDialog {
   QPushButton* Command2;  // Add Current Verse
   QPushButton* Command3;  // Load
   QPushButton* Command4;  // Close
+  QPushButton* cmdRename;
+  QPushButton* cmdDeleteGroup;
+  QPushButton* cmdRemoveVerse;  // the list's chosen verse out of the group
 
   void FillGroups(const std::string& select = "");
   void NewGroup();
   void AddCurrentVerse();
   void LoadGroup();
+  void RenameGroup();
+  void DeleteGroup();
+  void RemoveVerse();
   // Shows the verse of the row in the main window.
   void OpenVerse();
 
  private:
   std::string chosenSection() const;
+  // A command on the chosen group; with none chosen the reader is told.
+  bool GroupChosen();
+  // The chosen group's verses into the list.
+  void ShowVerses();
 
   ProgramFolder folder_;
   Prompter& prompter_;

@@ -8,10 +8,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "records/folder_records.h"
 #include "records/folder_tree.h"
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "records/tags.h"
+#include "records/verse_links.h"
 #include "text/before_after.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/notice_prompt.h"
@@ -57,6 +59,10 @@ frmOpen::frmOpen(const ProgramFolder& folder, Prompter& prompter, VerseHost& hos
   cmdImport = Button(this, "cmdImport", "&Import...");
   Command2->setEnabled(false);
   Command3->setEnabled(false);
+  // Enter searches in the search box; in the tree it shows the node's rows,
+  // and no button takes it besides.
+  for (QPushButton* button : {Command1, Command2, Command3, Command4, cmdExport, cmdImport})
+    button->setAutoDefault(false);
 
   auto* search = new QHBoxLayout;
   search->addWidget(Text1, 1);
@@ -82,6 +88,7 @@ frmOpen::frmOpen(const ProgramFolder& folder, Prompter& prompter, VerseHost& hos
   connect(TreeView1, &VerseTree::chosenByKeyboard, this,
           [this](QTreeWidgetItem* item) { ShowTags(VerseTree::KeyOf(item)); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmOpen::OpenRow);
+  connect(Text1, &QLineEdit::returnPressed, this, &frmOpen::SearchTags);
   connect(Command1, &QPushButton::clicked, this, &frmOpen::SearchTags);
   connect(Command2, &QPushButton::clicked, this, &frmOpen::DeleteTag);
   connect(Command3, &QPushButton::clicked, this, &frmOpen::OpenRow);
@@ -107,13 +114,29 @@ void frmOpen::FillRows(const std::vector<TagRow>& rows) {
 }
 
 void frmOpen::ShowTags(const std::string& nodeKey) {
-  // Verse nodes are "q" + section, hadith nodes "h" + section; the others group them.
-  const bool item = (nodeKey.starts_with('q') && nodeKey.find('_') != std::string::npos) ||
-                    nodeKey.starts_with("h*");
+  // Verse nodes are "q" + section, hadith nodes "h" + section, linked verses
+  // "l" + verse key; the others group them.
+  const bool verse = nodeKey.find('_') != std::string::npos;
+  const bool linked = nodeKey.starts_with('l') && verse;
+  const bool item = (nodeKey.starts_with('q') && verse) || nodeKey.starts_with("h*") || linked;
+  if (const auto others = OtherRecordRows(folder_, nodeKey)) {
+    // Floats, notes and group verses are kept in their own windows; here they open.
+    shownNode_ = nodeKey;
+    FillRows(*others);
+    SetSecondColumn(nodeKey.starts_with('g') ? "Group" : "Verse", 2800);
+    Command2->setEnabled(false);
+    Command3->setEnabled(!others->empty());
+    return;
+  }
   if (!item) return;
   shownNode_ = nodeKey;
-  FillRows(TagsOf(folder_, nodeKey.substr(1)));
-  SetSecondColumn("Date", 2200);
+  if (linked) {
+    FillRows(LinkRows(folder_, nodeKey.substr(1)));
+    SetSecondColumn("Verse", 2800);
+  } else {
+    FillRows(TagsOf(folder_, nodeKey.substr(1)));
+    SetSecondColumn("Date", 2200);
+  }
   Command2->setEnabled(true);
   Command3->setEnabled(true);
 }
@@ -121,12 +144,24 @@ void frmOpen::ShowTags(const std::string& nodeKey) {
 void frmOpen::DeleteTag() {
   QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
-  if (ShowNotice(prompter_, kDeleteTagQuestion) != PromptAnswer::Yes) return;
-  const std::optional<std::string> rowKey = ToProgramText(row->data(0, kRowKeyRole).toString());
-  if (!rowKey || !qalamora::DeleteTag(folder_, *rowKey)) {
-    ShowNotice(prompter_,
-               {"Sorry, the tag could not be removed.", "Delete", NoticeIcon::Exclamation});
-    return;
+  const std::string rowKey = ToProgramTextMarked(row->data(0, kRowKeyRole).toString());
+  if (rowKey.starts_with(kLinkRowPrefix)) {
+    if (!prompter_.Ask(QStringLiteral("Are you sure to remove the selected verse link?"),
+                       QStringLiteral("Delete")))
+      return;
+    const std::string section = GetBefore(rowKey.substr(kLinkRowPrefix.size()), "#");
+    if (!DeleteLink(folder_, section)) {
+      prompter_.Warn(QStringLiteral("Sorry, the link could not be removed."),
+                     QStringLiteral("Delete"));
+      return;
+    }
+  } else {
+    if (ShowNotice(prompter_, kDeleteTagQuestion) != PromptAnswer::Yes) return;
+    if (!qalamora::DeleteTag(folder_, rowKey)) {
+      ShowNotice(prompter_,
+                 {"Sorry, the tag could not be removed.", "Delete", NoticeIcon::Exclamation});
+      return;
+    }
   }
   BuildTree();
   if (shownNode_.empty()) {
@@ -160,7 +195,12 @@ void frmOpen::OpenRow() {
   QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
   const std::string rowKey = ToProgramTextMarked(row->data(0, kRowKeyRole).toString());
-  const std::string section = rowKey.substr(0, rowKey.rfind('#'));
+  // A link row ends with the verse at the link's other end, the rows of the
+  // other records with their item.
+  std::string section = OtherRecordItem(rowKey);
+  if (section.empty())
+    section = rowKey.starts_with(kLinkRowPrefix) ? rowKey.substr(rowKey.rfind('#') + 1)
+                                                 : rowKey.substr(0, rowKey.rfind('#'));
   if (section.starts_with('*')) {
     openHadith_(section.substr(1));
   } else {

@@ -12,6 +12,7 @@
 
 #include "hadith/book_choice.h"
 #include "hadith/hadith_session.h"
+#include "night_reading.h"
 #include "quran/exit_dialog.h"
 #include "storage/software_info.h"
 #include "ui/dialogs/frm_exit.h"
@@ -106,6 +107,8 @@ void frmQuran::Start() {
   QFont tahoma = QApplication::font();
   tahoma.setFamilies({WidgetFontFamily(QStringLiteral("Tahoma"))});
   QApplication::setFont(tahoma);
+  // Night reading before the first page, so no page shows in day colours.
+  mnNightReading->setChecked(NightReading(folder_));
   // 2. The verse view was attached while the controls were made; 3. the navigators.
   quran->FillNavigators();
   // 4. What the last exit remembered; 5. the saved verse.
@@ -211,15 +214,15 @@ void frmQuran::MujamArab() {
 
 void frmQuran::closeEvent(QCloseEvent* event) {
   QuranSession& session = quran->session();
-  if (!QuitNeedsExitDialog(folder_, session.currentKey)) return event->accept();
-  frmExit dialog(session.currentKey, this);
-  RunModal(dialog);
-  const ExitOutcome outcome = ApplyExitChoice(folder_, dialog.Choice(), session);
-  if (outcome.notice) ShowNotice(prompter_, *outcome.notice);
-  if (outcome.endProgram)
-    event->accept();
-  else
-    event->ignore();
+  if (QuitNeedsExitDialog(folder_, session.currentKey)) {
+    frmExit dialog(session.currentKey, this);
+    RunModal(dialog);
+    const ExitOutcome outcome = ApplyExitChoice(folder_, dialog.Choice(), session);
+    if (outcome.notice) ShowNotice(prompter_, *outcome.notice);
+    if (!outcome.endProgram) return event->ignore();
+  }
+  BackupAtExit();
+  event->accept();
 }
 
 }  // namespace qalamora

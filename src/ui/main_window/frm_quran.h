@@ -94,6 +94,27 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenSavedLookups();
   void OpenLookupFilter();
   void OpenLookupEditor();
+  // Verse links: flag the current verse, link it to the flagged one, or link
+  // it to a verse the reader names.
+  void FlagForLinkage();
+  void LinkToFlagged();
+  void LinkWith();
+  // "Backup Data": every record to a file the reader picks; "Restore Data...":
+  // a backup merged back, with its report.
+  void BackupData();
+  void RestoreData();
+  // "Show History": the history tab to the front, its list focused.
+  void ShowHistory();
+  // "Extract Lookup": the lookup page's extract button, enabled as it is.
+  void ExtractLookup();
+  // "My List": the saved word list; a chosen word's verses in the word index.
+  void OpenMyList();
+  // "Search Kalimah in Al-Quran": the words of the index that hold a typed word.
+  void SearchKalimah();
+  // "Night Reading": dark pages and windows, kept as a setting.
+  void NightReadingToggled(bool on);
+  // "Go to Software Mark": the verse the system mark holds.
+  void GotoSystemMark();
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -116,6 +137,9 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
       *mnMergeSearch;
   QAction *mnhelp, *mnWeb, *mnWelcome, *mnViewMushaf;
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
+  QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
+  QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
+      *mnGotoMark;
   QAction *BtnTranslation, *BtnMujam, *BtnStatistic, *BtnLookup, *BtnAbout, *BtnDocs,
       *BtnSearchQuran, *BtnMyFavo, *BtnSearchHadith, *BtnTbSearchMerge, *BtnQuranTextFormat,
       *BtnHadithTextFormat, *BtnGotoQuranVerse, *BtnGotoHadith, *BtnSearchResult, *BtnLookupQuery;
@@ -142,12 +166,19 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenHadithModule(QWidget* closing);
   // CrHadithTw under the loading window, which shows its progress.
   void BuildHadithTree();
+  // Asks for a link's caption and links the two verses; true when linked.
+  bool LinkVerses(const std::string& from, const std::string& to);
+  // The day's automatic backup of the records, as the window closes.
+  void BackupAtExit();
+  // The word index panel shown, with the verse list of a word argument.
+  void ShowWordVerses(const std::string& wordArgument);
 
   ProgramFolder folder_;
   Prompter& prompter_;
   HtmlViewFactory views_;
   AnchorObjectList anchors_;
   double dpi_ = 96;
+  std::string flaggedVerse_;  // the verse "Flag For Linkage" chose; empty when none
 };
 
 }  // namespace qalamora

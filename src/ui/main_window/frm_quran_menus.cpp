@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
 #include <initializer_list>
 
@@ -10,6 +11,7 @@
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/quran_tab.h"
+#include "ui/widgets/enabled_follower.h"
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_tree.h"
 
@@ -17,9 +19,6 @@ namespace qalamora {
 namespace {
 
 using Member = QAction* frmQuran::*;
-
-// Items whose windows arrive with later modules are shown disabled until then.
-constexpr bool kLater = false;
 
 struct ItemRow {
   Member member;
@@ -62,6 +61,18 @@ const ItemRow kItems[] = {
     {&frmQuran::mnWeb, "mnWeb", "Website...", true},
     {&frmQuran::mnWelcome, "mnWelcome", "About", true},
     {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
+    {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
+    // Follows the lookup page's extract button.
+    {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
+    {&frmQuran::mnGotoMark, "mnGotoMark", "Go to Software Mark", true},
+    {&frmQuran::mnNightReading, "mnNightReading", "Night Reading", true},
+    {&frmQuran::mnMyList, "mnMyList", "My List", true},
+    {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
+    {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
+    {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true},
+    {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
+    // Enabled once a verse is flagged.
+    {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false},
     // The verse view's pop-up menu.
     {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true},
     {&frmQuran::mnPrint, "mnPrint", "Print", true},
@@ -69,7 +80,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", true},
     {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", true},
     {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", true},
-    {&frmQuran::mnLink, "mnLink", "Link with...", kLater},
+    {&frmQuran::mnLink, "mnLink", "Link with...", true},
     // The hadith view's pop-up menu.
     {&frmQuran::mnPrintHadith, "mnPrintHadith", "Print", true},
     {&frmQuran::mnCopyHadith, "mnCopyHadith", "Copy", true},
@@ -90,20 +101,23 @@ struct MenuRow {
 const MenuRow kMenus[] = {
     {"&File",
      {&frmQuran::mnFavorite, &frmQuran::mnSavedLookup, &frmQuran::mnSAvedResult, nullptr,
-      &frmQuran::mnQuit}},
+      &frmQuran::mnBackup, &frmQuran::mnRestore, nullptr, &frmQuran::mnQuit}},
     {"&View",
      {&frmQuran::mnSurahDir, &frmQuran::mnJuzDir, nullptr, &frmQuran::mnShowMap,
-      &frmQuran::mnTranslation, &frmQuran::mnConfig, nullptr, &frmQuran::mnClearHistory}},
+      &frmQuran::mnTranslation, &frmQuran::mnConfig, &frmQuran::mnNightReading, nullptr,
+      &frmQuran::mnShowHistory, &frmQuran::mnClearHistory}},
     {"&Al-Quran",
-     {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark, &frmQuran::mnNotes,
-      &frmQuran::mnGroup, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSEarchAr,
-      &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
+     {&frmQuran::mnLocate, nullptr, &frmQuran::mnBookmark, &frmQuran::mngMark,
+      &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
+      &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah, &frmQuran::mnMyList,
+      &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
     {"&Lookup",
      {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
-      &frmQuran::mnFilterMad}},
+      &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
       &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+    {"&Tools", {&frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged, &frmQuran::mnLink}},
     {"&Mushaf", {&frmQuran::mnViewMushaf}},
     {"&Help", {&frmQuran::mnhelp, &frmQuran::mnWeb, nullptr, &frmQuran::mnWelcome}},
 };
@@ -160,6 +174,7 @@ void frmQuran::BuildMenus() {
   mnSurahDir->setCheckable(true);
   mnJuzDir->setCheckable(true);
   mnmujamArab->setCheckable(true);
+  mnNightReading->setCheckable(true);
   mnSurahDir->setChecked(true);
   for (const MenuRow& row : kMenus)
     AddItems(menuBar()->addMenu(QString::fromLatin1(row.caption)), this, row.items);
@@ -243,6 +258,18 @@ void frmQuran::ConnectCommands() {
   on(mnGroup, this, &frmQuran::OpenGroups);
   on(mnAddGroup, this, &frmQuran::OpenGroups);
   on(mnFLink, this, &frmQuran::FloatVerse);
+  on(mnFlagLinkage, this, &frmQuran::FlagForLinkage);
+  on(mnBackup, this, &frmQuran::BackupData);
+  on(mnShowHistory, this, &frmQuran::ShowHistory);
+  on(mnExtractLookup, this, &frmQuran::ExtractLookup);
+  FollowEnabled(mnExtractLookup, lookup->Command10);
+  on(mnMyList, this, &frmQuran::OpenMyList);
+  on(mnSearchKalimah, this, &frmQuran::SearchKalimah);
+  on(mnGotoMark, this, &frmQuran::GotoSystemMark);
+  connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
+  on(mnRestore, this, &frmQuran::RestoreData);
+  on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
+  on(mnLink, this, &frmQuran::LinkWith);
   on(mnHadithTag, this, &frmQuran::OpenHadithTag);
   on(mnHadithNotes, this, &frmQuran::OpenHadithNotes);
   // A hadith joins the user folder by a tag.

@@ -78,6 +78,9 @@ class QuranTab : public QObject {
   void ShowCaption();
   // The step every move to a verse ends in.
   void ShowVerseStep(const std::string& key);
+  // The current verse's page built again (after its records changed), with
+  // no new history entry.
+  void RefreshVersePage();
 
   QLabel* Label5;        // "Verse Pointer": the quick recall box
   VerseTree* TreeView1;  // surah tree

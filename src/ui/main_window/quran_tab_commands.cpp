@@ -10,10 +10,13 @@
 #include "quran/history.h"
 #include "quran/show_verse.h"
 #include "quran/surah_map.h"
+#include "quran/surah_table.h"
 #include "quran/verse_key.h"
 #include "quran/verse_nodes.h"
+#include "quran/verse_page.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
+#include "records/verse_links.h"
 #include "text/before_after.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/fitted_label.h"
@@ -37,6 +40,11 @@ void QuranTab::ShowVerseStep(const std::string& key) {
   ShowNavigationPath();
   ControlVerseButton();
   if (VerseShown) VerseShown();
+}
+
+void QuranTab::RefreshVersePage() {
+  if (GetSandV(session_.currentKey, true) == 0) return;
+  viewVerse(folder_, session_, VerseFrameCaption(session_.currentKey), *verseView_);
 }
 
 bool QuranTab::SelectInTrees(const std::string& key) {
@@ -158,6 +166,9 @@ void QuranTab::ShowMap() {
 void QuranTab::VerseLinkClicked(const std::string& url) {
   const std::string key = GetAfter(url, "?");
   if (IsVerseKey(key) && OpenSingleVerse) OpenSingleVerse(key, "qur_a");
+  // A verse link at the page's end goes to the verse at its other end.
+  if (key.starts_with(kLinkCommand) && IsVerseKey(key.substr(kLinkCommand.size())))
+    QuickRecall(KeyToReference(key.substr(kLinkCommand.size())));
 }
 
 void QuranTab::ShowJuzTree(bool juz) {

@@ -5,12 +5,15 @@
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "ui/widgets/modal_runner.h"
+#include "ui/widgets/night_look.h"
+#include "view/qt/view_profile.h"
 #include "view/qt/web_html_view.h"
 
 namespace qalamora {
 
 HtmlViewFactory WebViewFactory(const ProgramFolder& folder) {
   const QString temp = QString::fromStdString(ToFsPath(folder.Path("/temp")));
+  SetNightStyleHook(&SetPageNightStyle);
   return [temp](QWidget* parent) {
     auto* view = new WebHtmlView(parent);
     view->setBaseFolder(temp);

@@ -1,5 +1,6 @@
 #include "view/qt/view_profile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -7,6 +8,7 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 
 #include "view/qt/font_aliases.h"
 
@@ -30,7 +32,40 @@ QWebEngineScript FontAliasScript() {
   return script;
 }
 
+const QString kNightScript = QStringLiteral("qalamora-night");
+
+// Puts `css` into the page's own night style element, made on first use.
+QString NightStyleSource(const QString& css) {
+  const QString literal = QString::fromUtf8(
+      QJsonDocument::fromVariant(QVariantList{css}).toJson(QJsonDocument::Compact));
+  return QStringLiteral(
+             "(function(){var s=document.getElementById('qalamora-night');"
+             "if(!s){s=document.createElement('style');s.id='qalamora-night';"
+             "(document.head||document.documentElement).appendChild(s);}"
+             "s.textContent=%1[0];})();")
+      .arg(literal);
+}
+
 }  // namespace
+
+void SetPageNightStyle(const QString& css) {
+  QWebEngineScriptCollection* scripts = ViewProfile()->scripts();
+  for (const QWebEngineScript& script : scripts->find(kNightScript)) scripts->remove(script);
+  const QString source = NightStyleSource(css);
+  if (!css.isEmpty()) {
+    QWebEngineScript script;
+    script.setName(kNightScript);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(source);
+    scripts->insert(script);
+  }
+  for (QWidget* widget : QApplication::allWidgets())
+    if (auto* view = qobject_cast<QWebEngineView*>(widget);
+        view && view->page()->profile() == ViewProfile())
+      view->page()->runJavaScript(source, QWebEngineScript::ApplicationWorld);
+}
 
 QWebEngineProfile* ViewProfile() {
   static QWebEngineProfile* profile = [] {

@@ -1,0 +1,85 @@
+// The main window's verse-link commands: flag a verse, link the current verse
+// to the flagged one or to a verse the reader names.
+#include <QAction>
+#include <QDate>
+#include <QLocale>
+
+#include "quran/surah_table.h"
+#include "quran/verse_recall.h"
+#include "records/verse_links.h"
+#include "ui/main_window/frm_quran.h"
+#include "ui/main_window/quran_tab.h"
+#include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/program_text.h"
+#include "ui/widgets/prompter.h"
+
+namespace qalamora {
+namespace {
+
+constexpr const char* kTitle = "Verse Link";
+
+// The current verse when one is shown; otherwise the reader is told.
+std::optional<std::string> CurrentVerse(const std::string& key, Prompter& prompter) {
+  if (GetSandV(key, true) != 0) return key;
+  prompter.Inform(QStringLiteral("Please choose a verse first."), QString::fromLatin1(kTitle));
+  return std::nullopt;
+}
+
+}  // namespace
+
+void frmQuran::FlagForLinkage() {
+  const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
+  if (!key) return;
+  flaggedVerse_ = *key;
+  mnLinkFlagged->setEnabled(true);
+  prompter_.Inform(ToQString(LinkVerseName(*key)) +
+                       QStringLiteral(" is flagged for linkage. Go to another verse and choose "
+                                      "\"Link to the flagged verse\"."),
+                   QString::fromLatin1(kTitle));
+}
+
+void frmQuran::LinkToFlagged() {
+  const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
+  if (!key || flaggedVerse_.empty()) return;
+  LinkVerses(flaggedVerse_, *key);
+}
+
+void frmQuran::LinkWith() {
+  const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
+  if (!key) return;
+  const std::optional<QString> typed = prompter_.Input(
+      QStringLiteral("Please enter the verse to link ") + ToQString(LinkVerseName(*key)) +
+          QStringLiteral(" with, for example 255:2 or 34:yaasin."),
+      QString::fromLatin1(kTitle), QString());
+  if (!typed || typed->trimmed().isEmpty()) return;
+  const VerseTarget target = qalamora::QuickRecall(ToProgramTextMarked(typed->trimmed()));
+  if (!target.accepted()) {
+    ShowNotice(prompter_, *target.notice);
+    return;
+  }
+  LinkVerses(*key, target.key);
+}
+
+bool frmQuran::LinkVerses(const std::string& from, const std::string& to) {
+  const std::optional<QString> typed = prompter_.Input(
+      QStringLiteral("Please insert a caption for the link of ") + ToQString(LinkVerseName(from)) +
+          QStringLiteral(" with ") + ToQString(LinkVerseName(to)) +
+          QStringLiteral(" (optional, up to 200 characters)."),
+      QString::fromLatin1(kTitle), QString());
+  if (!typed) return false;
+  const std::optional<std::string> caption = ToProgramText(*typed);
+  if (!caption) {
+    prompter_.Warn(QStringLiteral("The caption holds a character the program cannot keep."),
+                   QString::fromLatin1(kTitle));
+    return false;
+  }
+  const std::string today =
+      ToProgramTextMarked(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  const LinkResult result = qalamora::LinkVerses(folder_, from, to, *caption, today);
+  // The verse page lists the new link at once.
+  if (result.saved) quran->RefreshVersePage();
+  ShowNotice(prompter_, result.notice);
+  return result.saved;
+}
+
+}  // namespace qalamora

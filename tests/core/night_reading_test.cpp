@@ -1,0 +1,50 @@
+#include "night_reading.h"
+
+#include <gtest/gtest.h>
+
+#include "storage/program_folder.h"
+#include "support/temp_folder.h"
+
+namespace qalamora {
+namespace {
+
+TEST(NightReading, EveryTextOnItsGroundMeetsWcagAa) {
+  EXPECT_NEAR(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio({0x77, 0x77, 0x77}, {255, 255, 255}), 4.48, 0.01);
+  const std::pair<Rgb, Rgb> pairs[] = {
+      {kNightText, kNightBackground},  {kNightLink, kNightBackground},
+      {kNightText, kNightHighlight},   {kNightLink, kNightCurrentCell},
+      {kNightText, kNightCurrentCell}, {kNightLink, kNightCell},
+  };
+  for (const auto& [text, ground] : pairs) {
+    SCOPED_TRACE(CssColour(text) + " on " + CssColour(ground));
+    EXPECT_GE(ContrastRatio(text, ground), 4.5);
+  }
+  // Borders and rules only need to be seen (non-text contrast, 3:1).
+  EXPECT_GE(ContrastRatio(kNightBorder, kNightBackground), 3.0);
+}
+
+TEST(NightReading, TheStyleOutranksThePagesOwnColours) {
+  const std::string style = NightPageStyle();
+  for (const std::string part :
+       {"html,body{background:#121212 !important}", "*{color:#E8E6E3 !important;",
+        "a,a *{color:#8AB4F8 !important}", "span[style*='FFCCFF' i]",
+        "td[bgcolor='#E2FCE3' i]{background-color:#1E4D2B !important}"})
+    EXPECT_NE(style.find(part), std::string::npos) << part;
+  EXPECT_EQ(style.find('\\'), std::string::npos);
+}
+
+TEST(NightReading, TheSettingIsOffUntilSwitchedOn) {
+  test::TempFolder dir;
+  dir.write("/data/readme.txt", "");
+  ProgramFolder folder(dir.root());
+  EXPECT_FALSE(NightReading(folder));
+  ASSERT_TRUE(SetNightReading(folder, true));
+  EXPECT_TRUE(NightReading(folder));
+  EXPECT_EQ(folder.ReadIniValue("\\data\\texture.ini", "config", "nightreading"), "1");
+  ASSERT_TRUE(SetNightReading(folder, false));
+  EXPECT_FALSE(NightReading(folder));
+}
+
+}  // namespace
+}  // namespace qalamora
