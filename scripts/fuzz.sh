@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a fuzzer for a fixed time (default 300 s) and fails on any crash or
-# sanitizer report: `ini` (the INI round trip, the default) or `lookup` (the
-# lookup parser and engine). It starts from the committed seeds in
+# sanitizer report: `ini` (the INI round trip, the default), `lookup` (the
+# lookup parser and engine), `records` (the records file import) or
+# `hadith-csv` (the hadith CSV importer). It starts from the committed seeds in
 # fuzz/corpus/TARGET; what it grows goes to build/fuzz/corpus/TARGET (the first folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=ini
-if [[ ${1:-} == ini || ${1:-} == lookup ]]; then
+if [[ ${1:-} == ini || ${1:-} == lookup || ${1:-} == records || ${1:-} == hadith-csv ]]; then
   target=$1
   shift
 fi
@@ -28,5 +29,15 @@ case $target in
     cmake --build --preset fuzz --target lookup_fuzz
     build/fuzz/fuzz-bin/lookup_fuzz -max_total_time="$seconds" -max_len=4096 -timeout=30 \
       -dict=fuzz/lookup.dict -print_final_stats=1 "$corpus" fuzz/corpus/lookup
+    ;;
+  records)
+    cmake --build --preset fuzz --target records_import_fuzz
+    build/fuzz/fuzz-bin/records_import_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=30 \
+      -print_final_stats=1 "$corpus" fuzz/corpus/records
+    ;;
+  hadith-csv)
+    cmake --build --preset fuzz --target hadith_csv_fuzz
+    build/fuzz/fuzz-bin/hadith_csv_fuzz -max_total_time="$seconds" -max_len=65536 -timeout=30 \
+      -print_final_stats=1 "$corpus" fuzz/corpus/hadith-csv
     ;;
 esac

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "html_view.h"
+#include "storage/data_files.h"
 #include "storage/program_folder.h"
 #include "storage/temp_page.h"
 

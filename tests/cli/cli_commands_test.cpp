@@ -219,7 +219,7 @@ TEST(Cli, LookupPrintsTreeInTreeOrderThenLogAndReport) {
             "*root_1\tE-Book One\n"
             "log\tSUCCEED: Master node 1 created\n"
             "log\tERROR: Reference no. 30000 was not found\n"
-            "report\tno\n");
+            "report\tyes\n");
 }
 
 TEST(Cli, LookupFilter) {

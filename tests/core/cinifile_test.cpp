@@ -29,8 +29,8 @@ TEST(cInifile, MissingKeyGivesDefaultOrEmpty) {
 
 TEST(cInifile, DefaultComesBackAsAFileValueWould) {
   const std::pair<const char*, const char*> cases[] = {
-      {"x  \t", "x"},   {"  x", "  x"}, {"\"a b\"", "a b"}, {"'a' ", "a"},
-      {"\"a'", "\"a'"}, {"\"\"", ""},   {"\"", "\""},
+      {"x  ", "x"},  {"x \t", "x \t"}, {"x\t ", "x\t"}, {"  x", "  x"}, {"\"a b\"", "a b"},
+      {"'a' ", "a"}, {"\"a'", "\"a'"}, {"\"\"", ""},    {"\"", "\""},
   };
   TempFolder dir;
   for (const auto& [given, read] : cases) {

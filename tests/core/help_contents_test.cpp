@@ -56,6 +56,15 @@ TEST(HelpPage, EveryImagesPointsIntoTheHelpFolder) {
   EXPECT_EQ(dir.read("/temp/help.htm"), BuildHelpPage(folder, "page.htm"));
 }
 
+TEST(HelpPage, ImagesOfAFolderNamedInArabicWithPunctuationAreAddressesStill) {
+  TempFolder dir;
+  const std::string folderName = "/\xE3\xD5\xCD#'";
+  dir.write(folderName + "/help/page.htm", "<img src='images/a.png'>");
+  const ProgramFolder folder(dir.root() + folderName);
+  EXPECT_EQ(BuildHelpPage(folder, "page.htm"),
+            "<img src='" + dir.root() + "/%E3%D5%CD%23%27/help/images/a.png'>");
+}
+
 TEST(HelpPage, MissingPageIsNamedInTheView) {
   TempFolder dir;
   test::RecordingView view;

@@ -28,6 +28,9 @@ TEST(JsonValue, ReadsWhatItWritesAndRefusesWhatIsNotJson) {
       {"missing colon", "{\n  \"a\" 1}", "line 2, column 7: expected \":\"", false},
       {"nested too deeply", deep, "line 1, column 66: nested too deeply", false},
       {"empty", "", "line 1, column 1: unexpected end of file", false},
+      {"member name given twice", "{\"s\": \"a\",\n \"s\": \"b\"}",
+       "line 2, column 2: the member name \"s\" is given twice", false},
+      {"same name in two objects", R"({"o": {"s": 1}, "s": "x"})", "x", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -44,6 +44,17 @@ const std::vector<LookupCase>& Cases() {
        {"B root_4 = 4 - al-Nisa\x92", "4_1 < root_4 = Ayat 1"},
        {},
        false},
+      {"name_with_hyphen_is_one_verse",
+       "255:al-baqarah",
+       {"B root_2 = 2 - al-Baqarah", "2_255 < root_2 = Ayat 255"},
+       {},
+       false},
+      {"range_of_a_name_with_hyphen",
+       "1-3:al-fatihah",
+       {"B root_1 = 1 - al-Fatihah", "1_1 < root_1 = Ayat 1", "1_2 < root_1 = Ayat 2",
+        "1_3 < root_1 = Ayat 3"},
+       {},
+       false},
       {"list",
        "2,3:5",
        {"B root_5 = 5 - al-Maidah", "5_2 < root_5 = Ayat 2", "5_3 < root_5 = Ayat 3"},
@@ -56,7 +67,12 @@ const std::vector<LookupCase>& Cases() {
        {},
        false},
       {"no_colon", "18", {}, {"ERROR: Invalid Verse No - 18"}, true},
-      {"list_without_colon", "2,3", {}, {}, false},
+      {"list_without_colon", "2,3", {}, {"ERROR: No Surah Given - 2,3"}, true},
+      {"pasted_sentence",
+       "In the name of God, the Merciful",
+       {},
+       {"ERROR: No Surah Given - In the name of God, the Merciful"},
+       true},
       {"range_beyond_surah", "1-300:2", {}, {"ERROR: Larger than total verse. - 1-300:2"}, true},
       {"first_above_last", "7-3:1", {}, {"ERROR: Last is bigger than first, 7-3"}, true},
       {"single_no_surah", "5:115", {}, {"ERROR: Invalid Surah No - 5:115"}, true},
@@ -108,16 +124,17 @@ const std::vector<LookupCase>& Cases() {
        {"SUCCEED: Master node 1 created"},
        false},
       {"hadith_range_reversed", "*5-3:1", {}, {"ERROR: Last is bigger than first, *5-3"}, true},
+      // An element that names nothing opens the report, hadith lines or not.
       {"hadith_book_without_title",
        "*3:9",
        {},
        {"ERROR: No such Sufran (9)", "ERROR: Reference no. 3 was not found"},
-       false},
+       true},
       {"hadith_beyond_comul_keeps_root",
        "*30000:1",
        {"B *root_1 = E-Book One"},
        {"SUCCEED: Master node 1 created", "ERROR: Reference no. 30000 was not found"},
-       false},
+       true},
       {"hadith_book_with_blanks",
        "*3: 01\f",
        {"B *root_1 = E-Book One", "*1_3 < *root_1 = Hadith 3"},
@@ -127,12 +144,17 @@ const std::vector<LookupCase>& Cases() {
        "*3:1x",
        {},
        {"ERROR: No such Sufran (1x)", "ERROR: Reference no. 3 was not found"},
-       false},
+       true},
       {"hadith_without_colon", "*5", {}, {"ERROR: Not a Whole Number - *5"}, true},
       {"hadith_zero",
        "*0:1",
        {"B *root_1 = E-Book One"},
        {"SUCCEED: Master node 1 created", "ERROR: Reference no. 0 was not found"},
+       true},
+      {"repeat_names_what_is_there",
+       "1:1;1:1",
+       {"B root_1 = 1 - al-Fatihah", "1_1 < root_1 = Ayat 1"},
+       {},
        false},
       // Numbers are 16-bit: larger ones are refused, never wrapped onto a verse.
       {"verse_above_16_bits", "65537:2", {}, {"ERROR: Number Above 32767 - 65537:2"}, true},
@@ -171,6 +193,22 @@ TEST(ExecuteLookup, TreeLogAndReport) {
   }
 }
 
+TEST(ExecuteLookup, SurahFirstReferencesAreOfferedVerseFirst) {
+  HadithFolder lib;
+  const std::pair<const char*, const char*> cases[] = {
+      {"2:255", "255:2"},
+      {"2:255;1:1;7:200", "255:2;1:1;200:7"},
+      {"2:255;300:2", "255:2;300:2"},  // 2:300 is no verse either
+      {"1:1", ""},                     // nothing refused
+      {"300:2", ""},                   // no verse either way
+      {"2:al-baqarah", ""},            // not two numbers
+      {"*2:255", ""},                  // hadith
+      {"255:2;2:255@", ""},            // reserved
+  };
+  for (const auto& [query, offered] : cases)
+    EXPECT_EQ(ExecuteLookup(lib.folder, query).verseFirstLookup, offered) << query;
+}
+
 TEST(ExecuteLookup, KeysAreUniqueAndParentsComeFirst) {
   HadithFolder lib;
   const LookupResult result =
@@ -194,9 +232,11 @@ TEST(ExecuteLookup, LogEndsWithOneLineForWhatIsLeftOut) {
   EXPECT_EQ(result.log[1], "ERROR: Reference no. 16 was not found");
   EXPECT_EQ(result.log[9998], "ERROR: Reference no. 10013 was not found");
   EXPECT_EQ(result.log.back(), "ERROR: More than 9999 messages, the rest are not listed");
-  // The tree and the flag do not depend on the log's room.
+  // The tree and the flag do not depend on the log's room: the books without a
+  // title named nothing, the first ones and the last.
   EXPECT_EQ(result.nodes.size(), 1 + 15 + 1 + 1u);
-  EXPECT_FALSE(result.reportNeeded);
+  EXPECT_TRUE(result.reportNeeded);
+  EXPECT_FALSE(ExecuteLookup(lib.folder, "*1-32767:1;5:1").reportNeeded);
 }
 
 TEST(PerformLookup, BatchWordsVersesAndStopsAtEmptyElement) {

@@ -55,6 +55,20 @@ TEST(ReadingRecords, EachReadingIsRecordedOnce) {
   EXPECT_EQ(LoadStats(data.folder).hadith.countText, "0 hadith over 0 of total hadith.");
 }
 
+TEST(ReadingRecords, ABookOfMoreThan32767HadithKeepsCounting) {
+  StatsFolder data;
+  // More keys than one enumeration of 100,000 characters lists.
+  TempFolder::Keys read;
+  for (int k = 1; k <= 40000; ++k) read.push_back({std::to_string(k), std::to_string(k)});
+  data.dir.writeIni("/data/trackedh.ini", {{"1", read}});
+  TrackHadith(data.folder, "1", "39999");  // already read, near the end
+  TrackHadith(data.folder, "1", "40001");
+  TrackHadith(data.folder, "1", "40002");
+  EXPECT_EQ(GetTrackedH(data.folder, "1"), 40002);
+  EXPECT_EQ(data.folder.ReadIniValue("/data/trackedh.ini", "1", "40001"), "40001");
+  EXPECT_EQ(data.folder.ReadIniValue("/data/trackedh.ini", "1", "40002"), "40002");
+}
+
 TEST(ReadingStats, PercentagesAreCutNotRounded) {
   const std::tuple<double, double, const char*> cases[] = {
       {3, 7, "42.8"}, {1, 1, "100"}, {1, 6236, "0.01"}, {123456, 1000000, "12.3"}, {0, 5, "0"}};

@@ -61,6 +61,8 @@ TEST(RecordsTransfer, ExportCarriesReferencesAndUnicode) {
 TEST(RecordsTransfer, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
   Folders f;
   WriteRecords(f.from);
+  // No records yet, but the library whose hadith a tag names.
+  test::WriteHadithFixture(f.to);
   f.to.write("/data/readme.txt", "");
   ASSERT_TRUE(ExportRecords(f.source, f.exported()).ok);
   const ImportReport report = ImportRecords(f.target, f.exported());
@@ -95,6 +97,7 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
   // The same pair linked the other way round, under the file's first section.
   f.to.writeIni("/data/links.ini",
                 {{"1", {{"from", "1_1"}, {"to", "2_255"}, {"caption", "mine"}, {"date", "d"}}}});
+  test::WriteHadithFixture(f.to);
   const ImportReport report = ImportRecords(f.target, f.exported());
   ASSERT_TRUE(report.ok) << report.text();
   EXPECT_EQ(f.to.read("/data/bookmark.ini"),
@@ -150,6 +153,20 @@ TEST(RecordsTransfer, AMalformedFileChangesNothingAndNamesThePlace) {
        head + "\"floats\": [{\"section\": \"1]\", \"item\": \"1_1\", "
               "\"topic\": \"t\"}]}",
        "floats[0].section holds \"]\""},
+      {"member name given twice",
+       head + "\"tags\": [{\"item\": \"1_1\", \"key\": \"1\", \"key\": \"2\", "
+              "\"caption\": \"c\"}]}",
+       "line 2, column 38: the member name \"key\" is given twice"},
+      {"tag key holding a hash",
+       head + "\"tags\": [{\"item\": \"1_1\", \"key\": \"1#2\", \"caption\": \"c\"}]}",
+       "tags[0].key holds \"#\""},
+      {"tag of a verse beyond its surah",
+       head + "\"tags\": [{\"item\": \"1_1\", \"key\": \"1\", \"caption\": \"c\"},\n"
+              "{\"item\": \"2_999\", \"key\": \"1\", \"caption\": \"c\"}]}",
+       "tags[1].item 2_999 names no verse or hadith"},
+      {"tag of a hadith the library lacks",
+       head + "\"tags\": [{\"item\": \"*1_999\", \"key\": \"1\", \"caption\": \"c\"}]}",
+       "tags[0].item *1_999 names no verse or hadith"},
       {"a bad record after good ones",
        head + "\"tags\": [{\"item\": \"1_1\", \"key\": \"1\", \"caption\": \"ok\"}],\n"
               "\"notes\": [{\"item\": \"1_1\", \"key\": \"1\", \"text\": 5}]}",
@@ -186,6 +203,7 @@ TEST(RecordsTransfer, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
   Folders f;
   WriteRecords(f.from);
   ASSERT_TRUE(ExportRecords(f.source, f.exported()).ok);
+  test::WriteHadithFixture(f.to);
   f.to.writeIni("/data/bookmark.ini", {{"9_9", {{"1", "mine@d"}}}});
   const std::string before = f.to.read("/data/bookmark.ini");
   for (int failAt : {2, 4, 7, 8}) {

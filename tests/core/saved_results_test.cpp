@@ -43,6 +43,19 @@ TEST(SavedResults, RecordsWrittenAndReadBackByteForByte) {
               r.key == "2" ? first : second);
 }
 
+TEST(SavedResults, TheOwnerListsEveryRecordAsStoredAndDeletesOne) {
+  TempFolder dir;
+  dir.writeIni("/data/search.ini",
+               {{"search", {{"2", "a@q@qur_a#255_2,@d@x@1"}, {"3", ""}, {"4", "cut short@q"}}}});
+  const ProgramFolder folder(dir.root());
+  std::vector<std::string> listed;
+  for (const StoredResult& r : AllSavedResults(folder)) listed.push_back(r.key + "=" + r.record);
+  // The window skips the empty and the unreadable record; the export keeps them.
+  EXPECT_EQ(listed, (std::vector<std::string>{"2=a@q@qur_a#255_2,@d@x@1", "3=", "4=cut short@q"}));
+  EXPECT_TRUE(DeleteSavedResult(folder, "2"));
+  EXPECT_EQ(dir.read("/data/search.ini"), "[search]\r\n3=\r\n4=cut short@q\r\n");
+}
+
 TEST(SavedResults, ASaveNeverReplacesARecord) {
   struct Row {
     const char* name;

@@ -55,6 +55,12 @@ TEST(Floats, AHandEditedOrderNeverLetsANewFloatOverwriteOne) {
   EXPECT_FALSE(refused.saved);
   EXPECT_EQ(refused.notice.text, "The topic cannot hold a line break.");
   EXPECT_EQ(data.dir.read("/data/float.ini"), before);
+  for (const char* topic : {"", "  \t"}) {
+    const FloatResult untitled = FloatSave(data.folder, "4_4", "c", topic, "a description", "d");
+    EXPECT_FALSE(untitled.saved) << '"' << topic << '"';
+    EXPECT_EQ(untitled.notice.text, "Please give the float a topic.");
+  }
+  EXPECT_EQ(data.dir.read("/data/float.ini"), before);
 }
 
 TEST(Groups, CreateAddAndLoad) {

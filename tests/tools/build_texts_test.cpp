@@ -129,7 +129,7 @@ TEST_F(TextsBuild, CatalogueListsEveryTextWithEveryKeyPictureFirst) {
 
 TEST_F(TextsBuild, NotesSayWhereEachTextComesFromAndWhatChanged) {
   ASSERT_TRUE(build());
-  const std::string notes = std::string(kNotesFile);
+  const std::string notes = std::string(kTranslationInfoFile);
   for (const auto& text : ShippedTexts())
     for (const char* key :
          {"name", "translator", "language", "source", "licence", "encoding", "changes"})
@@ -162,8 +162,8 @@ TEST_F(TextsBuild, RebuildKeepsTheReadersChoiceAndImportedTextsAndRewritesNothin
   folder.writeIni("/data/translation/mine.ini", {{"1", {{"1_1", "x"}}}});
   ASSERT_TRUE(ProgramFolder(folder.root())
                   .WriteIniValue(std::string(kCatalogueFile), "mine", "listname", "Mine"));
-  ASSERT_TRUE(
-      ProgramFolder(folder.root()).WriteIniValue(std::string(kNotesFile), "mine", "name", "Mine"));
+  ASSERT_TRUE(ProgramFolder(folder.root())
+                  .WriteIniValue(std::string(kTranslationInfoFile), "mine", "name", "Mine"));
   const auto before = test::SnapshotFolder(folder.root());
   ASSERT_TRUE(build());
   EXPECT_TRUE(test::SnapshotFolder(folder.root()) == before) << "a second build changed a file";
@@ -174,7 +174,7 @@ TEST_F(TextsBuild, RebuildKeepsTheReadersChoiceAndImportedTextsAndRewritesNothin
   EXPECT_EQ(value(std::string(kCatalogueFile), "wardan", "inuse"), "0");
   EXPECT_EQ(value(std::string(kCatalogueFile), "fr_hamidullah", "inuse"), "1");
   EXPECT_EQ(value(std::string(kCatalogueFile), "mine", "listname"), "Mine");
-  EXPECT_EQ(value(std::string(kNotesFile), "mine", "name"), "Mine");
+  EXPECT_EQ(value(std::string(kTranslationInfoFile), "mine", "name"), "Mine");
   EXPECT_EQ(ReadIniDocument(catalogue).sections().back(), "mine");
 }
 

@@ -71,10 +71,10 @@ TEST_F(ImportTranslationTest, ExampleFileBecomesAWindows1256Text) {
                                                       {"dir", "ltr"}};
   for (const auto& [key, expected] : keys)
     EXPECT_EQ(value(kCatalogueFile, "example", key), expected) << key;
-  EXPECT_NE(value(kNotesFile, "example", "notice").find("translator's licence notice"),
+  EXPECT_NE(value(kTranslationInfoFile, "example", "notice").find("translator's licence notice"),
             std::string::npos);
-  EXPECT_EQ(value(kNotesFile, "example", "note"), "5 of 6236 verses");
-  EXPECT_EQ(value(kNotesFile, "qur_a", "name"), "Al-Quran");
+  EXPECT_EQ(value(kTranslationInfoFile, "example", "note"), "5 of 6236 verses");
+  EXPECT_EQ(value(kTranslationInfoFile, "qur_a", "name"), "Al-Quran");
   EXPECT_NE(log.str().find("imported example: 5 of 6236 verses"), std::string::npos) << log.str();
 }
 
@@ -88,7 +88,7 @@ TEST_F(ImportTranslationTest, WindowsCodePageWhenEveryLetterFits) {
   EXPECT_EQ(value(kCatalogueFile, "mine", "listname"), *Utf8ToWindows1256("Ma traduction"));
   EXPECT_EQ(ReadFile(ProgramFolder(folder.root()), "1_1", "mine", "1"),
             *Utf8ToWindows1256("Au nom d'Allah, le Tout Miséricordieux"));
-  EXPECT_EQ(value(kNotesFile, "mine", "licence"), "not stated in the imported file");
+  EXPECT_EQ(value(kTranslationInfoFile, "mine", "licence"), "not stated in the imported file");
 }
 
 TEST_F(ImportTranslationTest, RightToLeftByLanguageUnlessGiven) {

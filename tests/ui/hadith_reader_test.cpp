@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -13,11 +14,14 @@
 #include <functional>
 
 #include "core/hadith_fixture.h"
+#include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "quran/captions.h"
+#include "storage/atomic_file.h"
 #include "support/generated_hadith_library.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
+#include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_hadith_search_show.h"
 #include "ui/dialogs/frm_splash.h"
 #include "ui/dialogs/frm_sufran_goto.h"
@@ -138,6 +142,58 @@ class HadithReaderTest : public QObject {
 
   // Building a page lets window events run: a click that comes meanwhile is
   // shown after it, and the page left on show is the last one asked for.
+  void kitabTitleIsEditedInPlaceAndSaved() {
+    HadithReader r;
+    r.openModule();
+    HadithNodeTree* books = r.hadith().TreeView3;
+    const auto rename = [&](const char* key, const QString& title) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last editor
+      books->setCurrentItem(books->Find(key));
+      QTest::keyClick(books, Qt::Key_F2);
+      auto* editor = books->findChild<QLineEdit*>();
+      if (!editor) return false;
+      editor->setText(title);
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();  // the view commits the editor's text queued
+      return true;
+    };
+    QVERIFY(!rename("sunan_1", "Book Renamed"));  // a book's title is the book list's
+    QVERIFY(rename("1_1", "Kitab Renamed"));
+    QCOMPARE(books->Find("1_1")->text(0), QString("Kitab Renamed"));
+    QCOMPARE(GetHadithKitabName(r.reader.folder, "1_1"), std::string("Kitab Renamed"));
+    QVERIFY(r.prompter.shown.size() == 1);  // only the opening question
+
+    // A write that fails keeps the stored title, in the file and in the tree.
+    SetAtomicWriteFaultHook([] { return false; });
+    const bool edited = rename("1_1", "Not Kept");
+    SetAtomicWriteFaultHook(nullptr);
+    QVERIFY(edited);
+    QCOMPARE(r.prompter.texts().back(), QString("Error saving!"));
+    QCOMPARE(books->Find("1_1")->text(0), QString("Kitab Renamed"));
+    QCOMPARE(GetHadithKitabName(r.reader.folder, "1_1"), std::string("Kitab Renamed"));
+  }
+
+  void hadithTagDialogNamesTheHadith() {
+    HadithReader r;
+    r.openModule();
+    r.click(r.hadith().TreeView3, "1_1");
+    r.click(r.hadith().TreeView4, "1_3");
+    QString title, prompt;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmBookmarking&>(d);
+      title = dialog.windowTitle();
+      prompt = dialog.Label1->text();
+      dialog.Text1->setText("chain");
+      dialog.Command1->click();
+      return dialog.result();
+    });
+    r.window->mnHadithTag->trigger();
+    QCOMPARE(title, QString("Content Mark - Book One Title, Hadith No. 12"));
+    QVERIFY2(prompt.startsWith("You are about to mark Book One Title, Hadith No. 12. Please "),
+             qPrintable(prompt));
+    QVERIFY(r.reader.folder.ReadIniValue("/data/bookmark.ini", "*1_3", "1").starts_with("chain@"));
+  }
+
   void aClickDuringAPageBuildEndsOnTheLastClick() {
     HadithReader r;
     r.openModule();

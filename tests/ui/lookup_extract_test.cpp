@@ -57,6 +57,7 @@ class LookupExtractTest : public QObject {
     ExtractWindow r;
     r.run(lookup);
     r.prompter.shown.clear();
+    r.driver.opened.clear();  // the lookup's own report, for a lookup that named nothing
     r.prompter.answers = {answer};
     r.lookup().Command10->click();
     QStringList shown;

@@ -75,8 +75,13 @@ class LookupTabTest : public QObject {
     QTest::newRow("a refused verse opens the report")
         << "300:2;1:1" << QStringList{"root_1", "  1_1"} << QStringList{}
         << QStringList{"ERROR: No Such Ayat - 300:2"} << true;
-    QTest::newRow("a missing hadith number opens no report")
-        << "*30000:1" << QStringList{"*root_1"} << QStringList{} << QStringList{} << true;
+    QTest::newRow("a missing hadith number opens the report")
+        << "*30000:1" << QStringList{"*root_1"} << QStringList{}
+        << QStringList{"SUCCEED: Master node 1 created", "ERROR: Reference no. 30000 was not found"}
+        << true;
+    QTest::newRow("hadith partly beyond the book open no report")
+        << "*14-16:1" << QStringList{"*root_1", "  *1_14", "  *1_15"} << QStringList{}
+        << QStringList{} << true;
     QTest::newRow("empty box") << "" << QStringList{}
                                << QStringList{"Lookup: Sorry, your lookup syntax textbox is empty."}
                                << QStringList{} << false;
@@ -118,6 +123,34 @@ class LookupTabTest : public QObject {
     QCOMPARE(r.lookup().Command10->isEnabled(), ran);
     QCOMPARE(r.history(), ran ? historyBefore + QStringList{"Lookup - " + text} : historyBefore);
     QCOMPARE(r.lookup().CurrentLookup(), ran ? text.toStdString() : std::string());
+  }
+
+  void aSurahFirstReferenceIsOfferedVerseFirst() {
+    LookupWindow r;
+    QStringList hints;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<FrmLookupReport&>(d);
+      hints << dialog.List1->item(0)->text() << dialog.Label2->text() << dialog.Command2->text();
+      dialog.Command2->click();
+      return dialog.result();
+    });
+    r.run("2:255");
+    QCOMPARE(hints, (QStringList{"ERROR: Invalid Surah No - 2:255",
+                                 "A reference is written verse:surah, the verse first. Did you "
+                                 "mean 255:2?",
+                                 "&Run 255:2"}));
+    QCOMPARE(r.lookup().txtLookup->text(), QString("255:2"));
+    QCOMPARE(r.keys(), (QStringList{"root_2", "  2_255"}));
+    QCOMPARE(r.driver.opened, QStringList{"FrmLookupReport"});  // not again for 255:2
+
+    // Without a verse the other way round, the report holds the log alone.
+    bool hinted = true;
+    r.driver.steps.push_back([&](QDialog& d) {
+      hinted = static_cast<FrmLookupReport&>(d).Label2->isVisibleTo(&d);
+      return int(QDialog::Accepted);
+    });
+    r.run("300:2");
+    QVERIFY(!hinted);
   }
 
   void nodesOpenVersesAndHadith() {
@@ -251,14 +284,17 @@ class LookupTabTest : public QObject {
 
   void surahFilterRunsTheTickedSurahs() {
     LookupWindow r;
+    QString caption;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& dialog = static_cast<frmLookupSyntax&>(d);
+      caption = dialog.windowTitle();
       dialog.TreeView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
       dialog.TreeView1->topLevelItem(113)->setCheckState(0, Qt::Checked);
       dialog.Command1->click();
       return dialog.result();
     });
     r.window->mnFilterSurah->trigger();
+    QCOMPARE(caption, QString("Filter Surah in Quran"));
     QCOMPARE(r.lookup().txtLookup->text(), QString("1-7:1;1-6:114"));
     QCOMPARE(r.keys().size(), 15);
     QVERIFY(!r.lookup().Command9->isEnabled());
@@ -314,6 +350,8 @@ class LookupTabTest : public QObject {
   void lookupEditor() {
     LookupWindow r;
     r.reader.dir.write("/tvcss/lookup_table.htm", "<p>syntax</p>");
+    // The titles are the books' settings, which may differ from the book list's.
+    r.reader.folder.WriteIniValue("/data/hadith/config.ini", "2", "kitab", "Second Book");
     QStringList lists;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& editor = static_cast<frmLookup&>(d);
@@ -326,7 +364,7 @@ class LookupTabTest : public QObject {
       return editor.result();
     });
     r.button("BtnLookup")->click();
-    QCOMPARE(lists, (QStringList{"114", "2-al-Baqarah", "*1-Book One", "*2-Hidden Book", "1"}));
+    QCOMPARE(lists, (QStringList{"114", "2-al-Baqarah", "*1-Book One", "*2-Second Book", "1"}));
     QCOMPARE(r.keys(), (QStringList{"root_2", "  2_2"}));
   }
 };

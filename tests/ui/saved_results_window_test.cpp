@@ -1,6 +1,7 @@
 // The saved search results window: listing, opening a record, opening a hit,
 // deleting, converting into a lookup, and a result saved by a search reopened.
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "ui/dialogs/frm_open_search.h"
 #include "ui/dialogs/frm_search_translation.h"
 #include "ui/main_window/lookup_tab.h"
+#include "ui/widgets/program_text.h"
 #include "ui/widgets/tab_frame.h"
 
 using namespace qalamora;
@@ -198,6 +200,29 @@ class SavedResultsWindowTest : public QObject {
     QVERIFY2(w.dialog->Panel1->text().endsWith("for term: 'a@b'"),
              qPrintable(w.dialog->Panel1->text()));
     QCOMPARE(w.dialog->Panel2->text(), QString("Total Found: 1 item(s)."));
+  }
+
+  void aSavedDateReadsBackUnderEveryLocale() {
+    for (const char* name : {"ar_SA", "fa_IR"}) {
+      const QLocale locale{QString(name)};
+      QLocale::setDefault(locale);
+      SavedWindow w;
+      FrmSearchTranslation search(w.reader.folder, w.prompter, *w.window, w.views.factory());
+      search.TreeView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+      search.txtSearch->setText("deity");
+      search.cmdSearch->click();
+      search.chkSelectAll->click();
+      w.prompter.inputs = {QString("mine")};
+      search.cmdSave->click();
+      QLocale::setDefault(QLocale::system());
+      // name "@q@" keys "@" date "@" query "@" count
+      const QStringList fields = ToQString(w.record("6")).split('@');
+      QCOMPARE(fields.size(), 6);
+      const QDateTime saved =
+          QLocale::c().toDateTime(fields[3], locale.dateTimeFormat(QLocale::ShortFormat));
+      QVERIFY2(saved.isValid(), qPrintable(fields[3]));
+      QCOMPARE(saved.date(), QDate::currentDate());
+    }
   }
 
   void menuAndToolbarOpenTheWindow() {

@@ -28,6 +28,24 @@ std::string Today() {
   return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 }
 
+// The default locale for one test; the date of a record follows it.
+struct DefaultLocale {
+  explicit DefaultLocale(const char* name) { QLocale::setDefault(QLocale(QString(name))); }
+  ~DefaultLocale() { QLocale::setDefault(QLocale::system()); }
+  DefaultLocale(const DefaultLocale&) = delete;
+  DefaultLocale& operator=(const DefaultLocale&) = delete;
+};
+
+// Whether a stored date reads back as today under every locale: in the form of
+// the locale it was written under, in digits that any locale can read (a
+// two-digit year names its century by itself).
+bool ReadsBackAsToday(const std::string& stored, const char* locale) {
+  const QString format = QLocale(QString(locale)).dateFormat(QLocale::ShortFormat);
+  const QDate read = QLocale::c().toDate(ToQString(stored), format), today = QDate::currentDate();
+  return read.isValid() && read.month() == today.month() && read.day() == today.day() &&
+         read.year() % 100 == today.year() % 100;
+}
+
 // Types each character as a key press carrying it, Arabic letters included.
 void Type(QWidget* widget, const QString& text) {
   for (const QChar c : text)
@@ -85,6 +103,34 @@ class StudyRecordsTest : public QObject {
     // The next free key after the last one; the caption in the program's code page.
     QCOMPARE(r.reader.dir.read("/data/bookmark.ini"),
              "[2_255]\r\n2=kept@1/1/2026\r\n3=Throne Kursi\xC7\xE3@" + Today() + "\r\n");
+  }
+
+  void recordDatesReadBackUnderEveryLocale() {
+    for (const char* locale : {"ar_SA", "fa_IR", "en_US"}) {
+      DefaultLocale scope(locale);
+      ReaderWindow r("2_255");
+      r.driver.steps.push_back([](QDialog& d) {
+        auto& dialog = static_cast<frmBookmarking&>(d);
+        dialog.Text1->setText("Throne");
+        dialog.Command1->click();
+        return dialog.result();
+      });
+      r.window->mnBookmark->trigger();
+      const std::string tag = r.reader.folder.ReadIniValue("/data/bookmark.ini", "2_255", "1");
+      QVERIFY2(tag.starts_with("Throne@"), locale);
+      QVERIFY2(ReadsBackAsToday(tag.substr(7), locale), (locale + (" tag " + tag)).c_str());
+
+      r.prompter.answers = {PromptAnswer::Yes};
+      r.driver.steps.push_back([](QDialog& d) {
+        auto& dialog = static_cast<frmFloat&>(d);
+        dialog.txtTopic->setText("Throne");
+        dialog.Command1->click();
+        return dialog.result();
+      });
+      r.window->mnFLink->trigger();
+      const std::string date = r.reader.folder.ReadIniValue("/data/float.ini", "1", "date");
+      QVERIFY2(ReadsBackAsToday(date, locale), (locale + (" float " + date)).c_str());
+    }
   }
 
   void tagDialogCancelWritesNothing() {

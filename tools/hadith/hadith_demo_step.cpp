@@ -47,7 +47,7 @@ bool BuildDemoHadithLibrary(const DataContext& ctx) {
   std::vector<HadithBook> books;
   if (!LoadDemoBooks(ctx, books)) return false;
   const std::string listPath = ctx.root + std::string(kBookListFile);
-  const std::string configPath = ctx.root + std::string(kBookConfigFile);
+  const std::string configPath = ctx.root + std::string(kHadithConfigFile);
   std::string listBytes, configBytes;
   ReadWholeFile(ToFsPath(listPath), listBytes);
   ReadWholeFile(ToFsPath(configPath), configBytes);

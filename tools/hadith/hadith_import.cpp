@@ -105,7 +105,7 @@ ImportOutcome ImportHadithCsv(const std::string& root, std::string_view csvUtf8)
     return outcome;
   }
   const std::string listPath = root + std::string(kBookListFile);
-  const std::string configPath = root + std::string(kBookConfigFile);
+  const std::string configPath = root + std::string(kHadithConfigFile);
   std::optional<std::string> listBytes, configBytes;
   if (!ReadExisting(listPath, listBytes) || !ReadExisting(configPath, configBytes)) {
     outcome.error = "the library's book list or configuration cannot be read";

@@ -259,11 +259,11 @@ class BookCheck {
 std::vector<std::string> CheckHadithLibrary(const std::string& root) {
   std::vector<std::string> problems;
   const std::optional<IniDocument> list = Load(root, std::string(kBookListFile));
-  const std::optional<IniDocument> config = Load(root, std::string(kBookConfigFile));
+  const std::optional<IniDocument> config = Load(root, std::string(kHadithConfigFile));
   if (!list || list->sections().empty())
     return {"the hadith library has no book list (" + std::string(kBookListFile) + ")"};
   if (!config)
-    return {"the hadith library has no configuration (" + std::string(kBookConfigFile) + ")"};
+    return {"the hadith library has no configuration (" + std::string(kHadithConfigFile) + ")"};
   for (const char* key : kTextSettingKeys)
     if (config->value("textset", key).value_or("").empty())
       problems.push_back(std::string("config.ini [textset] has no ") + key);

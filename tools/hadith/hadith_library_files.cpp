@@ -34,8 +34,10 @@ void Set(IniDocument& doc, const std::string& section, const std::string& key,
 
 }  // namespace
 
-std::string BookFolder(int book) { return "/data/hadith/" + std::to_string(book); }
-std::string KitabFile(int book) { return "/data/hadith/kitab/" + std::to_string(book) + ".ini"; }
+std::string BookFolder(int book) { return std::string(kHadithFolder) + std::to_string(book); }
+std::string KitabFile(int book) {
+  return std::string(kKitabFolder) + std::to_string(book) + ".ini";
+}
 std::string TextFile(int book, int n) {
   return BookFolder(book) + "/tosh" + std::to_string(n) + ".ini";
 }

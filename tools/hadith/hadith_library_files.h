@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "hadith/hadith_book.h"
+#include "storage/data_files.h"
 #include "storage/ini_document.h"
 
 namespace qalamora::data {
-
-inline constexpr std::string_view kBookListFile = "/data/hadith/e-books.ini";
-inline constexpr std::string_view kBookConfigFile = "/data/hadith/config.ini";
 
 std::string BookFolder(int book);       // "/data/hadith/<book>"
 std::string KitabFile(int book);        // "/data/hadith/kitab/<book>.ini"

@@ -5,6 +5,7 @@
 
 #include "common/content_steps.h"
 #include "storage/atomic_file.h"
+#include "storage/data_files.h"
 #include "storage/ini_document.h"
 #include "storage/program_folder.h"
 
@@ -12,13 +13,13 @@ namespace qalamora::data {
 
 bool VerifyFixedContent(const DataContext& ctx) {
   std::vector<std::string> missing;
-  for (const char* path : {"/tvcss/arakeys.htm", "/tvcss/lookup_table.htm", "/tvcss/prog.gif",
-                           "\\data\\template.htm", "/help/index.htm"}) {
-    if (!FileExists(ctx.root + path)) missing.push_back(path);
+  for (const std::string_view path : {kKeyboardPage, kLookupTablePage, kProgressPicture,
+                                      kPrintTemplateFile, std::string_view("/help/index.htm")}) {
+    if (!FileExists(ctx.root + std::string(path))) missing.push_back(std::string(path));
   }
   std::string contents;
-  if (!ReadWholeFile(ToFsPath(ctx.root + "/help/root.ini"), contents)) {
-    missing.push_back("/help/root.ini");
+  if (!ReadWholeFile(ToFsPath(ctx.root + std::string(kHelpContentsFile)), contents)) {
+    missing.push_back(std::string(kHelpContentsFile));
   } else {
     const IniDocument help(std::move(contents));
     for (const std::string& chapter : help.sections()) {
@@ -26,8 +27,9 @@ bool VerifyFixedContent(const DataContext& ctx) {
         const std::string entry = help.value(chapter, key).value_or("");
         const size_t comma = entry.find(',');
         const std::string page = comma == std::string::npos ? "" : entry.substr(comma + 1);
-        if (page.empty() || !FileExists(ctx.root + "/help/" + page))
-          missing.push_back("/help/" + page + " (help contents: " + chapter + ", " + key + ")");
+        if (page.empty() || !FileExists(ctx.root + std::string(kHelpFolder) + page))
+          missing.push_back(std::string(kHelpFolder) + page + " (help contents: " + chapter + ", " +
+                            key + ")");
       }
     }
   }

@@ -5,20 +5,21 @@
 #include "common/shipped_file.h"
 #include "common/source_text.h"
 #include "pictures/startup_picture.h"
+#include "storage/data_files.h"
 #include "text/windows1256.h"
 
 namespace qalamora::data {
 namespace {
 
 struct FixedPage {
-  const char* source;  // below the repository's tools/ folder
-  const char* target;  // program path
+  const char* source;       // below the repository's tools/ folder
+  std::string_view target;  // program path
 };
 
 const FixedPage kFixedPages[] = {
-    {"assets/pages/arakeys.htm", "/tvcss/arakeys.htm"},
-    {"assets/pages/lookup_table.htm", "/tvcss/lookup_table.htm"},
-    {"assets/pages/template.htm", "\\data\\template.htm"},
+    {"assets/pages/arakeys.htm", kKeyboardPage},
+    {"assets/pages/lookup_table.htm", kLookupTablePage},
+    {"assets/pages/template.htm", kPrintTemplateFile},
 };
 
 // The keyboard page encodes its query itself; it learns the code page from
@@ -54,14 +55,14 @@ bool BuildFixedPages(const DataContext& ctx) {
     for (size_t at = bytes.find(kCodePageMark); at != std::string::npos;
          at = bytes.find(kCodePageMark, at))
       bytes.replace(at, kCodePageMark.size(), CodePageTable());
-    const std::string target = ctx.root + page.target;
+    const std::string target = ctx.root + std::string(page.target);
     ok = Report(ctx, target, WriteShippedFile(target, bytes)) && ok;
   }
   return ok;
 }
 
 bool BuildStartupPicture(const DataContext& ctx) {
-  const std::string target = ctx.root + "/tvcss/prog.gif";
+  const std::string target = ctx.root + std::string(kProgressPicture);
   return Report(ctx, target, WriteShippedFile(target, EncodeGif(DrawStartupPicture())));
 }
 

@@ -25,11 +25,11 @@
 #include "pictures/verse_picture_renderer.h"
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
+#include "storage/data_files.h"
 
 namespace qalamora::data {
 namespace {
 
-constexpr const char* kPictureFolder = "/pngs/";
 // Names the text, font and drawing the pictures were made from.
 constexpr const char* kStampFile = "/pngs/.pictures-made-from";
 // Raise when the drawing changes, so that every picture is made again.
@@ -88,7 +88,7 @@ std::string FsPath(const DataContext& ctx, const std::string& relative) {
 }
 
 std::string PicturePath(const DataContext& ctx, const std::string& key) {
-  return FsPath(ctx, kPictureFolder + key + ".png");
+  return FsPath(ctx, std::string(kPictureFolder) + key + ".png");
 }
 
 // Fonts need a GUI application; the tool is headless, so it draws offscreen.
@@ -135,7 +135,7 @@ bool BuildVersePictures(const DataContext& ctx) {
   std::optional<PictureSource> source = LoadSource(ctx);
   if (!source) return false;
   std::error_code error;
-  std::filesystem::create_directories(FsPath(ctx, kPictureFolder), error);
+  std::filesystem::create_directories(FsPath(ctx, std::string(kPictureFolder)), error);
 
   const std::string stampPath = FsPath(ctx, kStampFile);
   std::string oldStamp;
@@ -184,7 +184,7 @@ bool BuildVersePictures(const DataContext& ctx) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (failed > 0) {
     ctx.err << failed << " verse pictures could not be written below "
-            << FsPath(ctx, kPictureFolder) << "\n";
+            << FsPath(ctx, std::string(kPictureFolder)) << "\n";
     return false;
   }
   if (!WriteFileAtomic(stampPath, source->stamp)) {

@@ -88,7 +88,7 @@ class TextsBuilder {
       notes.push_back(ToSection(note));
     }
     return writeMerged(kCatalogueFile, catalogue, {"inuse"}) &&
-           writeMerged(kNotesFile, notes, {}) && buildJuz() && report();
+           writeMerged(kTranslationInfoFile, notes, {}) && buildJuz() && report();
   }
 
  private:
@@ -283,7 +283,7 @@ std::string Stamp(const DataContext& ctx) {
 }
 
 bool OutputsPresent(const std::string& root) {
-  std::vector<std::string> outputs{std::string(kCatalogueFile), std::string(kNotesFile),
+  std::vector<std::string> outputs{std::string(kCatalogueFile), std::string(kTranslationInfoFile),
                                    std::string(kJuzFile)};
   for (const auto& text : ShippedTexts()) outputs.push_back(TextFilePath(text.name));
   for (const auto& output : outputs)

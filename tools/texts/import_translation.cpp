@@ -176,7 +176,7 @@ int ImportTranslation(const std::string& root, const std::string& file, const Im
   ImportOptions o = given;
   if (o.dir.empty()) o.dir = DefaultDir(o.lang);
   const std::string catalogueFile = root + std::string(kCatalogueFile);
-  const std::string notesFile = root + std::string(kNotesFile);
+  const std::string notesFile = root + std::string(kTranslationInfoFile);
   const std::string textFile = root + TextFilePath(o.name);
   IniDocument catalogue = ReadIniDocument(catalogueFile);
   if (!CheckTarget(root, o, catalogue, err)) return 1;

@@ -3,7 +3,7 @@
 namespace qalamora::data {
 
 std::string TextFilePath(std::string_view name) {
-  return "/data/translation/" + std::string(name) + ".ini";
+  return std::string(kTranslationFolder) + std::string(name) + ".ini";
 }
 
 IniSection ToSection(const CatalogueEntry& e) {

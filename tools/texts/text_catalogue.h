@@ -6,12 +6,10 @@
 #include <string_view>
 
 #include "common/shipped_ini.h"
+#include "storage/data_files.h"
 
 namespace qalamora::data {
 
-inline constexpr std::string_view kCatalogueFile = "/data/textopt.ini";
-inline constexpr std::string_view kNotesFile = "\\data\\trn.ini";
-inline constexpr std::string_view kJuzFile = "/data/juz.ini";
 inline constexpr std::string_view kPictureText = "qur_real";
 
 // "/data/translation/" + name + ".ini"

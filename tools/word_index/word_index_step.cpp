@@ -17,6 +17,7 @@
 
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
+#include "storage/data_files.h"
 #include "storage/ini_store.h"
 #include "text/windows1256.h"
 #include "word_index/word_index.h"
@@ -29,7 +30,7 @@ constexpr const char* kSurahNamesJson = "/quran-json/dist/chapters/index.json";
 constexpr size_t kProblemsShown = 10;
 
 std::string TextPath(const DataContext& ctx, const char* name) {
-  return ctx.root + "/data/translation/" + name + ".ini";
+  return ctx.root + std::string(kTranslationFolder) + name + ".ini";
 }
 
 // Every verse of a text in book order; nullopt (and the reason told) when the

@@ -1,5 +1,6 @@
 #include "hadith/hadith_loading_page.h"
 
+#include "storage/data_files.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/url_path.h"
@@ -8,7 +9,7 @@ namespace qalamora {
 
 std::string HadithLoadingPage(const ProgramFolder& folder) {
   return "<body topmargin=0 leftmargin=0><img src='" + UrlPath(folder.Root()) +
-         "/tvcss/prog.gif'></body>";
+         std::string(kProgressPicture) + "'></body>";
 }
 
 LoadingLink LoadingLinkCommand(std::string_view url) {

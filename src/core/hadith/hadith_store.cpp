@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "storage/cinifile.h"
+#include "storage/data_files.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
@@ -15,9 +16,11 @@ constexpr int32_t kNotANumber = std::numeric_limits<int32_t>::min();
 
 }  // namespace
 
-std::string BookFolderPath(std::string_view book) { return "/data/hadith/" + std::string(book); }
+std::string BookFolderPath(std::string_view book) {
+  return std::string(kHadithFolder) + std::string(book);
+}
 std::string KitabFilePath(std::string_view book) {
-  return "/data/hadith/kitab/" + std::string(book) + ".ini";
+  return std::string(kKitabFolder) + std::string(book) + ".ini";
 }
 std::string LocFilePath(std::string_view book) { return BookFolderPath(book) + "/loc.ini"; }
 std::string PagingFilePath(std::string_view book) { return BookFolderPath(book) + "/paging.ini"; }

@@ -7,13 +7,11 @@
 #include <string_view>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
-
-inline constexpr std::string_view kBookListFile = "/data/hadith/e-books.ini";
-inline constexpr std::string_view kHadithConfigFile = "/data/hadith/config.ini";
 
 std::string BookFolderPath(std::string_view book);  // "/data/hadith/<book>"
 std::string KitabFilePath(std::string_view book);   // "/data/hadith/kitab/<book>.ini"

@@ -3,9 +3,11 @@
 #include "html_view.h"
 #include "show_temp_page.h"
 #include "storage/cinifile.h"
+#include "storage/data_files.h"
 #include "storage/entry_file.h"
 #include "storage/program_folder.h"
 #include "text/string_edit.h"
+#include "text/url_path.h"
 
 namespace qalamora {
 namespace {
@@ -55,8 +57,8 @@ std::vector<HelpChapter> HelpContents(const ProgramFolder& folder) {
 bool IsHelpChapterKey(std::string_view key) { return key.substr(0, 4) == "root"; }
 
 std::string BuildHelpPage(const ProgramFolder& folder, std::string_view page) {
-  std::string text = ReadFile_simpan(folder.Path("/help/" + std::string(page)));
-  ReplaceAll(text, "images", folder.Root() + "/help/images");
+  std::string text = ReadFile_simpan(folder.Path(std::string(kHelpFolder) + std::string(page)));
+  ReplaceAll(text, "images", UrlPath(folder.Root()) + std::string(kHelpFolder) + "images");
   return text;
 }
 

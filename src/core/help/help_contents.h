@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/data_files.h"
+
 namespace qalamora {
 
 class HtmlView;
@@ -21,7 +23,6 @@ struct HelpChapter {
   std::vector<HelpPageEntry> pages;
 };
 
-inline constexpr std::string_view kHelpContentsFile = "/help/root.ini";
 inline constexpr std::string_view kHelpStartPage = "index.htm";
 inline constexpr std::string_view kHelpPageFile = "help.htm";
 

@@ -9,6 +9,7 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
 #include "show_temp_page.h"
+#include "storage/data_files.h"
 #include "storage/ini_document.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
@@ -77,8 +78,8 @@ TranslationStyle StyleOf(const ProgramFolder& folder, std::string_view translati
 std::string ArabicPart(const ProgramFolder& folder, std::string_view key) {
   if (ConfigFlag(folder, "extwquran") != "1") return "";
   if (ConfigFlag(folder, "extractpng") == "1")
-    return "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") + "/pngs/" +
-           std::string(key) + ".png'></p>";
+    return "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") +
+           std::string(kPictureFolder) + std::string(key) + ".png'></p>";
   return GetQuranText(folder, GetAfter(key, "_") + ":" + GetBefore(key, "_"));
 }
 

@@ -1,6 +1,7 @@
 #include "lookup/lookup_run.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "hadith/hadith_store.h"
 #include "lookup/lookup_parts.h"
@@ -26,10 +27,30 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
+// Only the verse part decides whether an element is a range: surah names hold
+// "-" ("255:al-baqarah" is one verse). Without ":" the whole element counts.
+std::string_view VersePart(std::string_view element) {
+  return element.substr(0, element.find(':'));
+}
+
 std::string WithoutStars(std::string_view text) {
   std::string out(text);
   std::erase(out, '*');
   return out;
+}
+
+// "2:255" written surah first: "255:2" when that names a verse. Only a plain
+// verse element of two whole numbers is read this way.
+std::optional<std::string> VerseFirst(std::string_view element) {
+  if (element.starts_with('*') || Has(element, ',') || Has(element, '-') || !Has(element, ':'))
+    return std::nullopt;
+  const LookupNumber surah = ReadLookupNumber(GetBefore(element, ":"));
+  const LookupNumber verse = ReadLookupNumber(GetAfter(element, ":"));
+  if (surah.fault != LookupNumberFault::kNone || verse.fault != LookupNumberFault::kNone)
+    return std::nullopt;
+  const int count = LookupSurahVerseCount(std::to_string(surah.value));
+  if (verse.value < 1 || verse.value > count) return std::nullopt;
+  return std::to_string(verse.value) + ":" + std::to_string(surah.value);
 }
 
 }  // namespace
@@ -42,23 +63,44 @@ void LookupTree::Run(std::string_view query) {
     text = Trim(text);
     ReplaceAll(text, "  ", " ");
   }
+  std::string verseFirst;  // the lookup with each surah-first element turned round
+  bool turned = false;
   for (std::string_view element : Split(text, ';')) {
+    if (!verseFirst.empty()) verseFirst += ';';
     if (Trim(element).empty()) {
       if (mode_ == Mode::kBatch) return;
       continue;
     }
-    RunElement(element);
+    const size_t before = accepted_;
+    if (!RunElement(element) || accepted_ != before || mode_ != Mode::kLookupBox) {
+      verseFirst += element;
+      continue;
+    }
+    // An element that names nothing always opens the report, whatever its log
+    // lines: a reader must never be left with a silent empty result.
+    result_.reportNeeded = true;
+    const std::optional<std::string> turnedRound = VerseFirst(element);
+    verseFirst += turnedRound.value_or(std::string(element));
+    turned = turned || turnedRound.has_value();
   }
+  if (turned) result_.verseFirstLookup = std::move(verseFirst);
 }
 
-void LookupTree::RunElement(std::string_view element) {
+bool LookupTree::RunElement(std::string_view element) {
   const bool isHadith = element.front() == '*';
   const bool list = Has(element, ',');
-  if (Has(element, '-') && !list) return LookupRange(isHadith, element);
+  if (Has(VersePart(element), '-') && !list) {
+    LookupRange(isHadith, element);
+    return true;
+  }
   if (list) {
     const std::string verses = GetBefore(element, ":");
     const std::string part = GetAfter(element, ":");
-    if (verses.empty()) return;  // no ":", no items
+    // No ":", no items: a pasted sentence with commas lands here.
+    if (verses.empty()) {
+      Reject("ERROR: No Surah Given - " + std::string(element));
+      return true;
+    }
     for (std::string_view item : Split(verses, ',')) {
       const std::string sub = std::string(item) + ":" + part;
       if (Has(item, '-'))
@@ -66,10 +108,11 @@ void LookupTree::RunElement(std::string_view element) {
       else
         LookupSingle(isHadith, sub);
     }
-    return;
+    return true;
   }
-  if (Has(element, '@')) return;  // reserved
+  if (Has(element, '@')) return false;  // reserved
   LookupSingle(isHadith, element);
+  return true;
 }
 
 void LookupTree::Reject(std::string message) {
@@ -109,6 +152,7 @@ bool LookupTree::AddNode(TreeNodeData node) {
 }
 
 void LookupTree::AddVerse(const std::string& surah, int verse) {
+  ++accepted_;
   const std::string number = std::to_string(verse);
   TreeNodeData node;
   node.key = surah + "_" + number;
@@ -118,6 +162,7 @@ void LookupTree::AddVerse(const std::string& surah, int verse) {
 }
 
 void LookupTree::AddHadith(const std::string& book, int number) {
+  ++accepted_;
   const std::string text = std::to_string(number);
   TreeNodeData node;
   node.key = "*" + book + "_" + text;

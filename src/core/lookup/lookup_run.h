@@ -29,6 +29,9 @@ struct LookupResult {
   std::vector<std::string> log;
   // The run's error flag: the report window (FrmLookupReport) opens with the log.
   bool reportNeeded = false;
+  // When an element such as "2:255" named nothing but "255:2" is a verse: the
+  // lookup with those elements turned round, which the report offers to run.
+  std::string verseFirstLookup;
 };
 
 // One run into one tree. The lookup box's run logs and words verse children
@@ -55,7 +58,8 @@ class LookupTree {
   LookupResult Take() { return std::move(result_); }
 
  private:
-  void RunElement(std::string_view element);
+  // False for an element skipped as reserved ("@").
+  bool RunElement(std::string_view element);
   // Logs a check's message and sets the error flag.
   void Reject(std::string message);
   void Log(std::string line);
@@ -69,6 +73,7 @@ class LookupTree {
   Mode mode_;
   LookupResult result_;
   std::unordered_set<std::string> keys_;
+  size_t accepted_ = 0;  // verses and hadith accepted, repeats included
 };
 
 // The lookup box's run: an empty log and error flag, then every element.

@@ -3,6 +3,7 @@
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
 #include "storage/ini_document.h"
+#include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
@@ -41,10 +42,14 @@ bool NameTaken(const ProgramFolder& folder, std::string_view name) {
 
 }  // namespace
 
+// Every name and text whole, past any enumeration buffer: the export copies
+// them as they are.
 std::vector<SavedLookup> SavedLookups(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kSavedLookupsFile);
   std::vector<SavedLookup> saved;
-  for (std::string& name : Names(folder)) {
-    std::string text = Dictionary(folder, name).Value();
+  for (std::string& name : store.keys(path, kSavedLookupsSection)) {
+    std::string text = store.value(path, kSavedLookupsSection, name).value_or("");
     saved.push_back({std::move(name), std::move(text)});
   }
   return saved;

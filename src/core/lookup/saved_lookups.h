@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kSavedLookupsFile = "/data/userdict.ini";
-inline constexpr std::string_view kSavedLookupsSection = "dict1";
 inline constexpr size_t kLongestLookupName = 50;
 
 struct SavedLookup {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "storage/data_files.h"
 #include "text/string_edit.h"
 #include "text/url_path.h"
 #include "text/windows1256.h"
@@ -44,8 +45,8 @@ std::string_view PageCharset(std::string_view charset) {
 }
 
 std::string VersePicture(std::string_view root, std::string_view key) {
-  return "<p align='center'><img border='0' src='" + UrlPath(root) + "/pngs/" + std::string(key) +
-         ".png'></p>";
+  return "<p align='center'><img border='0' src='" + UrlPath(root) + std::string(kPictureFolder) +
+         std::string(key) + ".png'></p>";
 }
 
 }  // namespace qalamora

@@ -5,6 +5,7 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_text.h"
 #include "show_temp_page.h"
+#include "storage/data_files.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/string_edit.h"
@@ -30,8 +31,8 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
                      "</title>" + StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
                      "</head><BODY dir=" + dir + " BGCOLOR='" + background + "'>";
   if (folder.ReadIniValue(kSettingsFile, "config", "singlewpng") == "1")
-    page += "<P align=center><img src='" + UrlPath(folder.Root()) + "/pngs/" + std::string(key) +
-            ".png'><hr size=1></p>";
+    page += "<P align=center><img src='" + UrlPath(folder.Root()) + std::string(kPictureFolder) +
+            std::string(key) + ".png'><hr size=1></p>";
   // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its
   // picture.
   const std::vector<std::string> texts = CatalogueTexts(folder);

@@ -5,12 +5,12 @@
 namespace qalamora {
 
 std::vector<std::string> CatalogueTexts(const ProgramFolder& folder) {
-  return folder.IniSections(kTextCatalogue);
+  return folder.IniSections(kCatalogueFile);
 }
 
 std::string CatalogueValue(const ProgramFolder& folder, std::string_view text,
                            std::string_view key) {
-  return folder.ReadIniValue(kTextCatalogue, text, key);
+  return folder.ReadIniValue(kCatalogueFile, text, key);
 }
 
 std::vector<std::string> OfferedTexts(const ProgramFolder& folder) {

@@ -6,11 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/data_files.h"
+
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kTextCatalogue = "/data/textopt.ini";
 // The verse picture pseudo-text: it has no text file, only "/pngs/" pictures.
 inline constexpr std::string_view kPictureText = "qur_real";
 

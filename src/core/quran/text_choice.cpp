@@ -27,7 +27,7 @@ TextChoiceSaved SaveTrn(const ProgramFolder& folder, const std::vector<TextChoic
   int count = 0;
   bool picture = false;
   for (const TextChoice& node : nodes) {
-    written &= folder.WriteIniValue(kTextCatalogue, node.key, "inuse", node.checked ? "1" : "0");
+    written &= folder.WriteIniValue(kCatalogueFile, node.key, "inuse", node.checked ? "1" : "0");
     if (!node.checked) continue;
     ++count;
     picture |= node.key == kPictureText;

@@ -1,6 +1,7 @@
 #include "quran/verse_nodes.h"
 
 #include "quran/surah_table.h"
+#include "storage/data_files.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 
@@ -51,7 +52,7 @@ std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder) {
         {"root" + std::to_string(juz), "Juz " + std::to_string(juz), "", true, true, std::nullopt});
   for (int row = 1; row <= 136; ++row) {
     const auto stretch =
-        ParseStretch(folder.ReadIniValue("/data/juz.ini", "juz", std::to_string(row)));
+        ParseStretch(folder.ReadIniValue(kJuzFile, kJuzSection, std::to_string(row)));
     if (!stretch) continue;
     const std::string surah = std::to_string(stretch->surah);
     const std::string key = "j" + std::to_string(stretch->juz) + "_root_" + surah;

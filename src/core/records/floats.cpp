@@ -11,6 +11,17 @@ namespace {
 constexpr std::string_view kTitle = "Float Linkage";
 }
 
+std::vector<StoredFloat> AllFloats(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kFloatFile);
+  std::vector<StoredFloat> floats;
+  for (const std::string& section : store.sections(path)) {
+    auto field = [&](std::string_view key) { return store.value(path, section, key).value_or(""); };
+    floats.push_back({section, field("topic"), field("verse"), field("date"), field("desc")});
+  }
+  return floats;
+}
+
 Notice FloatQuestion(std::string_view caption) {
   return {"Are you sure to float verse " + std::string(caption) +
               " for linkage?\n\nFloating let you easily make this verse as link master for other "
@@ -22,6 +33,10 @@ FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
                       std::string_view caption, std::string_view topic, std::string_view desc,
                       std::string_view date) {
   const std::string shown(TrimIniBlanks(caption));
+  // A float is found again by its topic: one without any cannot be.
+  if (TrimIniBlanks(topic).empty())
+    return {false,
+            {"Please give the float a topic.", std::string(kTitle), NoticeIcon::Information}};
   for (auto [text, what] : {std::pair{topic, "The topic"}, std::pair{desc, "The description"}})
     if (auto problem = OneLineTextProblem(text, what))
       return {false, {*problem, std::string(kTitle), NoticeIcon::Exclamation}};

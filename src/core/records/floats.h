@@ -3,14 +3,20 @@
 // section per float, named "1", "2", ..., with `topic`, `verse`, `date`, `desc`.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kFloatFile = "/data/float.ini";
+// Every float as stored, in file order: what the export writes.
+struct StoredFloat {
+  std::string section, topic, verse, date, desc;
+};
+std::vector<StoredFloat> AllFloats(const ProgramFolder& folder);
 
 // The question of the float command; `caption` is the verse panel's caption.
 Notice FloatQuestion(std::string_view caption);
@@ -20,8 +26,9 @@ struct FloatResult {
   Notice notice;
 };
 // Records a float of `verseKey` under the next free section name, unless the
-// verse is already floated under the same topic. A topic or description the
-// file cannot hold (a line break) is refused before anything is written.
+// verse is already floated under the same topic. An empty or blank topic, and
+// a topic or description the file cannot hold (a line break), are refused
+// before anything is written.
 FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
                       std::string_view caption, std::string_view topic, std::string_view desc,
                       std::string_view date);

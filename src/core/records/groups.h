@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
-
-inline constexpr std::string_view kGroupFile = "/data/group.ini";
 
 struct GroupInfo {
   std::string section, name;

@@ -1,5 +1,7 @@
 #include "records/json_value.h"
 
+#include <unordered_set>
+
 #include "text/windows1256.h"
 
 namespace qalamora {
@@ -257,11 +259,18 @@ class Parser {
       ++pos_;
       return true;
     }
+    // A name given twice would leave the reader to guess which value is meant.
+    std::unordered_set<std::string> names;
     while (true) {
       skipBlanks();
       if (pos_ >= text_.size() || text_[pos_] != '"') return fail("expected a member name");
+      const size_t nameAt = pos_;
       std::string name;
       if (!parseString(name)) return false;
+      if (!names.insert(name).second) {
+        pos_ = nameAt;
+        return fail("the member name \"" + name + "\" is given twice");
+      }
       skipBlanks();
       if (pos_ >= text_.size() || text_[pos_] != ':') return fail("expected \":\"");
       ++pos_;

@@ -40,6 +40,10 @@ std::string DecodeNoteText(std::string_view value) {
   return out;
 }
 
+std::vector<std::string> NotedItems(const ProgramFolder& folder) {
+  return IniStore::Shared().sections(folder.Path(kNotesFile));
+}
+
 std::vector<NoteRow> NotesOf(const ProgramFolder& folder, std::string_view item) {
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kNotesFile);

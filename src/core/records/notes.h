@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kNotesFile = "/data/notes.ini";
-
 std::string EncodeNoteText(std::string_view text);
 std::string DecodeNoteText(std::string_view value);
+
+// The items that have notes, in file order.
+std::vector<std::string> NotedItems(const ProgramFolder& folder);
 
 struct NoteRow {
   std::string key, text;

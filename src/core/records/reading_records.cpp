@@ -3,29 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "records/record_keys.h"
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
+#include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
 namespace {
 
 // Appends `value` as key (count + 1) unless the section already holds it.
+// Every key is read, not the enumeration buffer's first 100,000 characters: a
+// book of tens of thousands of hadith would otherwise overwrite its last key.
 void RecordOnce(const ProgramFolder& folder, std::string_view file, std::string_view section,
                 std::string_view value) {
-  cInifile ini;
-  ini.path = folder.Path(file);
-  const IniFileLock lock(ini.path);
-  ini.Section = section;
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateCurrentSection(names, count);
-  for (int i = 1; i <= count; ++i) {
-    ini.Key = names[i];
-    if (ini.Value() == value) return;
-  }
-  ini.Key = std::to_string(count + 1);
-  ini.Value(value);
+  const IniFileLock lock(folder.Path(file));
+  const std::vector<std::string> keys = IniStore::Shared().keys(folder.Path(file), section);
+  for (const std::string& key : keys)
+    if (folder.ReadIniValue(file, section, key) == value) return;
+  folder.WriteIniValue(file, section, NextFreeName(keys), value);
 }
 
 bool ClearFile(const ProgramFolder& folder, std::string_view file) {

@@ -5,13 +5,11 @@
 #include <string_view>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
-
-inline constexpr std::string_view kTrackedFile = "/data/tracked.ini";
-inline constexpr std::string_view kTrackedHadithFile = "/data/trackedh.ini";
 
 // Records a verse in the section of the current surah.
 void TrackedRead(const ProgramFolder& folder, int currentSurah, std::string_view verseKey);

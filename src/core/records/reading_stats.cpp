@@ -3,6 +3,7 @@
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
 #include "records/reading_records.h"
+#include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/percent_text.h"
@@ -10,8 +11,9 @@
 namespace qalamora {
 namespace {
 
+// Every key counts, beyond what one 100,000-character enumeration lists.
 int KeyCount(const ProgramFolder& folder, std::string_view file, std::string_view section) {
-  return static_cast<int>(folder.IniKeys(file, section).size());
+  return static_cast<int>(IniStore::Shared().keys(folder.Path(file), section).size());
 }
 
 // Below one percent a book shows "<1"; a book without a total shows "0"

@@ -26,10 +26,20 @@ std::string NextFreeName(const std::vector<std::string>& names, std::string_view
   taken.reserve(names.size());
   for (const std::string& name : names) taken.push_back(FoldIniName(TrimIniBlanks(name)));
   std::sort(taken.begin(), taken.end());
-  long long n = names.empty() ? 1 : NumberAfter(TrimIniBlanks(names.back()), prefix) + 1;
+  return NextFreeName(
+      names.empty() ? std::string_view() : std::string_view(names.back()),
+      [&taken](std::string_view name) {
+        return std::binary_search(taken.begin(), taken.end(), FoldIniName(name));
+      },
+      prefix);
+}
+
+std::string NextFreeName(std::string_view last, const std::function<bool(std::string_view)>& taken,
+                         std::string_view prefix) {
+  long long n = last.empty() ? 1 : NumberAfter(TrimIniBlanks(last), prefix) + 1;
   for (;; ++n) {
     std::string name = std::string(prefix) + std::to_string(n);
-    if (!std::binary_search(taken.begin(), taken.end(), FoldIniName(name))) return name;
+    if (!taken(name)) return name;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "hadith/hadith_store.h"
+#include "quran/verse_key.h"
 #include "records/floats.h"
 #include "records/groups.h"
 #include "records/notes.h"
@@ -24,14 +26,34 @@ namespace {
 // One records file as it is plus what the merge adds, written in one go.
 class PendingFile {
  public:
-  struct Section {
-    std::vector<std::string> keys, values;
+  // A section's keys and values, with the indexes that keep a merge of many
+  // records into one section linear.
+  class Section {
+   public:
     std::optional<std::string> value(std::string_view key) const {
-      const std::string folded = FoldIniName(key);
-      for (size_t i = 0; i < keys.size(); ++i)
-        if (FoldIniName(keys[i]) == folded) return values[i];
-      return std::nullopt;
+      const auto it = keyAt_.find(FoldIniName(key));
+      if (it == keyAt_.end()) return std::nullopt;
+      return values_[it->second];
     }
+    bool holdsValue(const std::string& value) const { return valueSet_.contains(value); }
+    void add(std::string key, std::string value) {
+      keyAt_.try_emplace(FoldIniName(TrimIniBlanks(key)), values_.size());
+      valueSet_.insert(value);
+      values_.push_back(std::move(value));
+      last_ = std::move(key);
+    }
+    // The incoming key when it is free, else the next free one.
+    std::string freeKey(const std::string& wanted) const {
+      if (!value(wanted)) return wanted;
+      return NextFreeName(
+          last_, [this](std::string_view name) { return keyAt_.contains(FoldIniName(name)); });
+    }
+
+   private:
+    std::vector<std::string> values_;
+    std::unordered_map<std::string, size_t> keyAt_;
+    std::unordered_set<std::string> valueSet_;
+    std::string last_;
   };
 
   PendingFile(const ProgramFolder& folder, std::string_view file)
@@ -45,21 +67,26 @@ class PendingFile {
     auto [it, added] = sections_.try_emplace(FoldIniName(name));
     if (added && known_.contains(it->first)) {
       for (std::string& key : store_.keys(path_, name)) {
-        it->second.values.push_back(store_.value(path_, name, key).value_or(""));
-        it->second.keys.push_back(std::move(key));
+        std::string value = store_.value(path_, name, key).value_or("");
+        it->second.add(std::move(key), std::move(value));
       }
     }
     return it->second;
   }
 
   bool hasSection(std::string_view name) const { return known_.contains(FoldIniName(name)); }
+  // The incoming section name when it is free, else the next free one.
+  std::string freeSection(const std::string& wanted, std::string_view prefix) const {
+    if (!hasSection(wanted)) return wanted;
+    return NextFreeName(
+        names_.empty() ? std::string() : names_.back(),
+        [this](std::string_view name) { return known_.contains(FoldIniName(name)); }, prefix);
+  }
 
   // `value` as a read should give it back.
   void add(const std::string& sectionName, const std::string& key, const std::string& value,
            std::string stored) {
-    Section& s = section(sectionName);
-    s.keys.push_back(key);
-    s.values.push_back(value);
+    section(sectionName).add(key, value);
     if (known_.insert(FoldIniName(sectionName)).second) names_.push_back(sectionName);
     entries_.push_back({sectionName, key, std::move(stored)});
   }
@@ -99,16 +126,9 @@ struct Snapshot {
   }
 };
 
-// The incoming key when it is free in the section, else the next free one.
-std::string FreeKey(const PendingFile::Section& section, const std::string& wanted) {
-  if (!section.value(wanted)) return wanted;
-  return NextFreeName(section.keys);
-}
-
-std::string FreeSection(const PendingFile& file, const std::string& wanted,
-                        std::string_view prefix) {
-  if (!file.hasSection(wanted)) return wanted;
-  return NextFreeName(file.sectionNames(), prefix);
+bool NamesAVerseOrHadith(const ProgramFolder& folder, std::string_view item) {
+  if (!item.starts_with('*')) return IsVerseKey(item);
+  return !ReadHadithValue(folder, item.substr(1), "hadno").value_or("").empty();
 }
 
 std::string JoinVerses(const std::vector<std::string>& verses) {
@@ -135,40 +155,46 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   // Every file is read and written under its lock, taken in one order, so a
   // window or another import writing at the same time loses nothing.
   const IniFileLock locks[] = {
-      IniFileLock(folder.Path(kBookmarkFile)),    IniFileLock(folder.Path(kFloatFile)),
-      IniFileLock(folder.Path(kGroupFile)),       IniFileLock(folder.Path(kNotesFile)),
-      IniFileLock(folder.Path(kSavedLookupFile)), IniFileLock(folder.Path(kSavedSearchFile)),
-      IniFileLock(folder.Path(kLinkFile)),        IniFileLock(folder.Path(kSettingsFile))};
+      IniFileLock(folder.Path(kBookmarkFile)),     IniFileLock(folder.Path(kFloatFile)),
+      IniFileLock(folder.Path(kGroupFile)),        IniFileLock(folder.Path(kNotesFile)),
+      IniFileLock(folder.Path(kSavedLookupsFile)), IniFileLock(folder.Path(kSavedResultsFile)),
+      IniFileLock(folder.Path(kLinkFile)),         IniFileLock(folder.Path(kSettingsFile))};
+  // A tag of an item this folder does not hold could never be shown or opened.
+  for (size_t i = 0; i < set.tags.size(); ++i) {
+    if (NamesAVerseOrHadith(folder, set.tags[i].item)) continue;
+    report.error = "tags[" + std::to_string(i) + "].item " + set.tags[i].item +
+                   " names no verse or hadith of this folder; nothing was imported.";
+    return report;
+  }
 
   PendingFile tagFile(folder, kBookmarkFile);
   ImportCount tags{"tags"};
   for (const RecordsSet::Tag& tag : set.tags) {
     PendingFile::Section& section = tagFile.section(tag.item);
-    if (std::find(section.values.begin(), section.values.end(), tag.value) !=
-        section.values.end()) {
+    if (section.holdsValue(tag.value)) {
       ++tags.duplicates;
       continue;
     }
-    tagFile.add(tag.item, FreeKey(section, tag.key), tag.value);
+    tagFile.add(tag.item, section.freeKey(tag.key), tag.value);
     ++tags.added;
   }
 
   PendingFile floatFile(folder, kFloatFile);
   ImportCount floats{"floats"};
+  std::unordered_set<std::string> floated;  // verse and topic of every float
+  const auto floatId = [](std::string_view verse, std::string_view topic) {
+    return std::string(verse) + '\0' + std::string(topic);
+  };
+  for (const std::string& name : floatFile.sectionNames()) {
+    const PendingFile::Section& s = floatFile.section(name);
+    floated.insert(floatId(s.value("verse").value_or(""), s.value("topic").value_or("")));
+  }
   for (const RecordsSet::Float& f : set.floats) {
-    bool duplicate = false;
-    for (const std::string& name : floatFile.sectionNames()) {
-      const PendingFile::Section& s = floatFile.section(name);
-      if (s.value("verse").value_or("") == f.verse && s.value("topic").value_or("") == f.topic) {
-        duplicate = true;
-        break;
-      }
-    }
-    if (duplicate) {
+    if (!floated.insert(floatId(f.verse, f.topic)).second) {
       ++floats.duplicates;
       continue;
     }
-    const std::string name = FreeSection(floatFile, f.section, "");
+    const std::string name = floatFile.freeSection(f.section, "");
     floatFile.add(name, "topic", f.topic);
     floatFile.add(name, "verse", f.verse);
     floatFile.add(name, "date", f.date);
@@ -178,21 +204,21 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
 
   PendingFile groupFile(folder, kGroupFile);
   ImportCount groups{"groups"};
+  std::unordered_set<std::string> grouped;  // name and verses of every group
+  const auto groupId = [](std::string_view name, std::string_view verses) {
+    return std::string(name) + '\0' + std::string(verses);
+  };
+  for (const std::string& name : groupFile.sectionNames()) {
+    const PendingFile::Section& s = groupFile.section(name);
+    grouped.insert(groupId(s.value("name").value_or(""), s.value("verse").value_or("0")));
+  }
   for (const RecordsSet::Group& g : set.groups) {
     const std::string verses = JoinVerses(g.verses);
-    bool duplicate = false;
-    for (const std::string& name : groupFile.sectionNames()) {
-      const PendingFile::Section& s = groupFile.section(name);
-      if (s.value("name").value_or("") == g.name && s.value("verse").value_or("0") == verses) {
-        duplicate = true;
-        break;
-      }
-    }
-    if (duplicate) {
+    if (!grouped.insert(groupId(g.name, verses)).second) {
       ++groups.duplicates;
       continue;
     }
-    const std::string name = FreeSection(groupFile, g.section, "group");
+    const std::string name = groupFile.freeSection(g.section, "group");
     groupFile.add(name, "name", g.name);
     groupFile.add(name, "verse", verses);
     ++groups.added;
@@ -204,17 +230,17 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     PendingFile::Section& section = noteFile.section(n.item);
     const std::string stored = EncodeNoteText(n.text);
     const std::string read = std::string(IniValueText(stored));
-    if (std::find(section.values.begin(), section.values.end(), read) != section.values.end()) {
+    if (section.holdsValue(read)) {
       ++notes.duplicates;
       continue;
     }
-    noteFile.add(n.item, FreeKey(section, n.key), read, stored);
+    noteFile.add(n.item, section.freeKey(n.key), read, stored);
     ++notes.added;
   }
 
-  PendingFile lookupFile(folder, kSavedLookupFile);
+  PendingFile lookupFile(folder, kSavedLookupsFile);
   ImportCount lookups{"saved lookups"};
-  const std::string dict(kSavedLookupSection);
+  const std::string dict(kSavedLookupsSection);
   for (const RecordsSet::Lookup& l : set.lookups) {
     PendingFile::Section& section = lookupFile.section(dict);
     // A name held by another text gets " (2)", " (3)", ...; the same text
@@ -242,36 +268,35 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     ++lookups.added;
   }
 
-  PendingFile searchFile(folder, kSavedSearchFile);
+  PendingFile searchFile(folder, kSavedResultsFile);
   ImportCount results{"saved search results"};
-  const std::string search(kSavedSearchSection);
+  const std::string search(kSavedResultsSection);
   for (const RecordsSet::SearchResult& r : set.searchResults) {
     PendingFile::Section& section = searchFile.section(search);
-    if (std::find(section.values.begin(), section.values.end(), r.record) != section.values.end()) {
+    if (section.holdsValue(r.record)) {
       ++results.duplicates;
       continue;
     }
-    searchFile.add(search, FreeKey(section, r.key), r.record);
+    searchFile.add(search, section.freeKey(r.key), r.record);
     ++results.added;
   }
 
   PendingFile linkFile(folder, kLinkFile);
   ImportCount links{"verse links"};
+  std::unordered_set<std::string> linked;  // each pair of verses, whichever way round
+  const auto linkId = [](std::string_view a, std::string_view b) {
+    return a < b ? std::string(a) + '\0' + std::string(b) : std::string(b) + '\0' + std::string(a);
+  };
+  for (const std::string& name : linkFile.sectionNames()) {
+    const PendingFile::Section& s = linkFile.section(name);
+    linked.insert(linkId(s.value("from").value_or(""), s.value("to").value_or("")));
+  }
   for (const VerseLink& l : set.links) {
-    bool duplicate = false;
-    for (const std::string& name : linkFile.sectionNames()) {
-      const PendingFile::Section& s = linkFile.section(name);
-      const VerseLink held{name, s.value("from").value_or(""), s.value("to").value_or(""), "", ""};
-      if (held.joins(l.from, l.to)) {
-        duplicate = true;
-        break;
-      }
-    }
-    if (duplicate) {
+    if (!linked.insert(linkId(l.from, l.to)).second) {
       ++links.duplicates;
       continue;
     }
-    const std::string name = FreeSection(linkFile, l.section, "");
+    const std::string name = linkFile.freeSection(l.section, "");
     linkFile.add(name, "from", l.from);
     linkFile.add(name, "to", l.to);
     linkFile.add(name, "caption", l.caption);

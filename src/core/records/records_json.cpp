@@ -205,6 +205,11 @@ RecordsFromJsonResult RecordsFromJson(std::string_view json) {
       r.fail(place + ".caption", "holds \"@\"");
       return failed();
     }
+    // The folder window names a tag by item "#" key.
+    if (tag.key.find('#') != std::string::npos) {
+      r.fail(place + ".key", "holds \"#\"");
+      return failed();
+    }
     tag.value = v.find("date") ? caption + "@" + date : caption;
     set.tags.push_back(std::move(tag));
   }

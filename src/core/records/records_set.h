@@ -11,11 +11,6 @@ namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kSavedLookupFile = "/data/userdict.ini";
-inline constexpr std::string_view kSavedLookupSection = "dict1";
-inline constexpr std::string_view kSavedSearchFile = "/data/search.ini";
-inline constexpr std::string_view kSavedSearchSection = "search";
-
 struct RecordsSet {
   struct Tag {
     std::string item, key, value;  // value: caption "@" date

@@ -22,6 +22,16 @@ Caption SplitTag(std::string_view value) {
 
 }  // namespace
 
+std::vector<StoredTag> AllTags(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kBookmarkFile);
+  std::vector<StoredTag> tags;
+  for (const std::string& item : store.sections(path))
+    for (const std::string& key : store.keys(path, item))
+      tags.push_back({item, key, store.value(path, item, key).value_or("")});
+  return tags;
+}
+
 bool TagCharAllowed(char32_t c) {
   if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
   if (c == ' ' || c == '.' || c == '(' || c == ')' || c == '-' || c == '&' || c == ',') return true;
@@ -81,6 +91,14 @@ bool DeleteTag(const ProgramFolder& folder, std::string_view rowKey) {
 std::string TagItemLabel(const ProgramFolder& folder, std::string_view item) {
   if (item.starts_with('*')) return TranslateKeyHadith(folder, item.substr(1));
   return TranslateKey(item, 1, "Ayat", "Surah");
+}
+
+std::string TagPrompt(const ProgramFolder& folder, std::string_view item) {
+  const std::string what =
+      item.starts_with('*') ? TagItemLabel(folder, item) : std::string("the current verse");
+  return "You are about to mark " + what +
+         ". Please insert your tag caption so you could easily locate it next time you open this "
+         "software. (Max: 350 chars)";
 }
 
 std::vector<TagRow> SearchTags(const ProgramFolder& folder, std::string_view text) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kBookmarkFile = "/data/bookmark.ini";
 inline constexpr size_t kTagCaptionMax = 350;
 
 // The tag dialog's typing rule: digits, ASCII letters, space, ". ( ) - & ,",
@@ -38,6 +38,12 @@ struct TagRow {
   std::string rowKey, caption;
   std::string second;  // the date, or in search results the item's label
 };
+// Every tag as stored, item by item in file order: what the export writes.
+struct StoredTag {
+  std::string item, key, value;  // value: caption "@" date
+};
+std::vector<StoredTag> AllTags(const ProgramFolder& folder);
+
 // The tags of one item, in file order.
 std::vector<TagRow> TagsOf(const ProgramFolder& folder, std::string_view item);
 
@@ -55,5 +61,9 @@ Notice TagSearchEnd(size_t found);
 
 // The readable label of an item key.
 std::string TagItemLabel(const ProgramFolder& folder, std::string_view item);
+
+// The tag dialog's prompt. A hadith is named by its label: the verse's words,
+// "the current verse", would send the reader looking for a verse.
+std::string TagPrompt(const ProgramFolder& folder, std::string_view item);
 
 }  // namespace qalamora

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kLinkFile = "/data/links.ini";
 inline constexpr size_t kLinkCaptionMax = 200;
 
 struct VerseLink {

@@ -101,6 +101,19 @@ std::optional<ResultNameProblem> CheckResultName(std::string_view name) {
   return std::nullopt;
 }
 
+std::vector<StoredResult> AllSavedResults(const ProgramFolder& folder) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kSavedResultsFile);
+  std::vector<StoredResult> records;
+  for (const std::string& key : store.keys(path, kSavedResultsSection))
+    records.push_back({key, store.value(path, kSavedResultsSection, key).value_or("")});
+  return records;
+}
+
+bool DeleteSavedResult(const ProgramFolder& folder, std::string_view key) {
+  return IniStore::Shared().removeKey(folder.Path(kSavedResultsFile), kSavedResultsSection, key);
+}
+
 std::vector<SavedResult> ReadSavedResults(const ProgramFolder& folder) {
   std::vector<SavedResult> out;
   const std::string path = folder.Path(kSavedResultsFile);

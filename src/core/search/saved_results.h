@@ -9,13 +9,11 @@
 #include <vector>
 
 #include "notice.h"
+#include "storage/data_files.h"
 
 namespace qalamora {
 
 class ProgramFolder;
-
-inline constexpr std::string_view kSavedResultsFile = "/data/search.ini";
-inline constexpr std::string_view kSavedResultsSection = "search";
 
 // The record a search hands to SaveResult for its checked rows.
 std::string SavedResultRecord(std::string_view name, char type,
@@ -54,6 +52,17 @@ struct SavedResult {
 // them: one a hand edit broke is listed too, and opens what it can. Reading
 // never changes the file.
 std::vector<SavedResult> ReadSavedResults(const ProgramFolder& folder);
+
+// Every record as stored, key and text, empty and unreadable ones included:
+// what the export writes.
+struct StoredResult {
+  std::string key, record;
+};
+std::vector<StoredResult> AllSavedResults(const ProgramFolder& folder);
+
+// The saved-results window's "Delete Result": removes one record. False when
+// the file cannot be written.
+bool DeleteSavedResult(const ProgramFolder& folder, std::string_view key);
 
 // The list item: name + " (Quran)", " (Hadith)", or " ()" for another type.
 std::string SavedResultLabel(const SavedResult& result);

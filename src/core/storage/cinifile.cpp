@@ -41,7 +41,7 @@ void SplitAtNuls(const std::string& text, std::vector<std::string>& names, int& 
 
 std::string cInifile::Value() const {
   std::string value =
-      IniStore::Shared().value(path, Section, Key).value_or(std::string(IniValueText(Default)));
+      IniStore::Shared().value(path, Section, Key).value_or(std::string(IniDefaultText(Default)));
   if (value.size() > kBufferSize - 1) value.resize(kBufferSize - 1);
   return value;
 }

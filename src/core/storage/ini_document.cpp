@@ -26,6 +26,18 @@ std::string OneLine(std::string_view text) {
   return out;
 }
 
+std::string_view Unquoted(std::string_view text) {
+  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+      text.back() == text.front())
+    text = text.substr(1, text.size() - 2);
+  return text;
+}
+
+std::string_view BeforeNul(std::string_view text) {
+  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  return text;
+}
+
 }  // namespace
 
 std::string FoldIniName(std::string_view name) {
@@ -42,12 +54,15 @@ std::string_view TrimIniBlanks(std::string_view text) {
 }
 
 std::string_view IniValueText(std::string_view text) {
-  if (const size_t nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
+  text = BeforeNul(text);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
-      text.back() == text.front())
-    text = text.substr(1, text.size() - 2);
-  return text;
+  return Unquoted(text);
+}
+
+std::string_view IniDefaultText(std::string_view text) {
+  text = BeforeNul(text);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return Unquoted(text);
 }
 
 IniDocument::IniDocument(std::string bytes) : bytes_(std::move(bytes)) { parse(); }

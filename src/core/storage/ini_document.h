@@ -87,9 +87,12 @@ class IniDocument {
 };
 
 // A value as a read gives it: it ends at a NUL byte, trailing blanks go, then
-// one pair of matching surrounding double or single quotes. Defaults pass
-// through it too, as the platform reader the files were written for did.
+// one pair of matching surrounding double or single quotes.
 std::string_view IniValueText(std::string_view text);
+// A caller's default as a read of a missing key gives it: as a value, except
+// that only trailing spaces go (a trailing tab stays), as the platform reader
+// the files were written for does.
+std::string_view IniDefaultText(std::string_view text);
 // ASCII-only case folding used for every section and key name comparison.
 std::string FoldIniName(std::string_view name);
 // Space, tab, vertical tab and form feed; never 0xA0, a letter in some code pages.

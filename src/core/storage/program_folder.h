@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/data_files.h"
 #include "storage/reader_folder.h"
 
 namespace qalamora {
@@ -64,8 +65,5 @@ bool FileExists(std::string_view fullPath);
 
 // The folder that holds the running executable: the default program folder.
 std::string ExecutableFolder(const char* argv0);
-
-inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
-inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
 
 }  // namespace qalamora

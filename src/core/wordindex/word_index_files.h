@@ -2,13 +2,9 @@
 // The word index's files below the program folder, written as the program writes them.
 #include <string_view>
 
-namespace qalamora {
+#include "storage/data_files.h"
 
-inline constexpr std::string_view kMujamWordFile = "\\data\\mujam\\mujamtext.ini";
-inline constexpr std::string_view kMujamHeadingFile = "\\data\\mujam\\mujamtextt.ini";
-inline constexpr std::string_view kMujamMapFile = "\\data\\mujam\\maps.ini";
-inline constexpr std::string_view kMujamSurahFile = "/data/mujam/chaps.ini";
-inline constexpr std::string_view kMujamSaveFile = "/data/mujam/savelist.ini";
+namespace qalamora {
 
 inline constexpr std::string_view kWordListPageFile = "muj1.htm";
 inline constexpr std::string_view kVerseListPageFile = "muj2.htm";

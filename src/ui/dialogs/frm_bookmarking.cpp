@@ -4,14 +4,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "records/tags.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
+#include "ui/widgets/record_date.h"
 
 namespace qalamora {
 
@@ -20,11 +21,9 @@ frmBookmarking::frmBookmarking(const ProgramFolder& folder, Prompter& prompter, 
     : QDialog(parent), folder_(folder), prompter_(prompter), item_(std::move(item)) {
   setObjectName(QStringLiteral("frmBookmarking"));
   setWindowTitle(QStringLiteral("Content Mark"));
-  Label1 = new QLabel(
-      QStringLiteral("You are about to mark the current verse. Please insert your tag caption so "
-                     "you could easily locate it next time you open this software. (Max: 350 "
-                     "chars)"),
-      this);
+  Label1 = Plain(new QLabel(ToQString(TagPrompt(folder_, item_)), this));
+  if (item_.starts_with('*'))
+    setWindowTitle(QStringLiteral("Content Mark - ") + ToQString(TagItemLabel(folder_, item_)));
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
   Text1 = new QLineEdit(this);
@@ -67,8 +66,7 @@ void frmBookmarking::Save() {
     ShowNotice(prompter_, kRestrictedChar);
     return;
   }
-  const std::string today =
-      ToProgramTextMarked(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  const std::string today = RecordDate(QDate::currentDate());
   const TagSaveResult result = SaveTag(folder_, item_, *caption, today);
   ShowNotice(prompter_, result.notice);
   if (result.saved) accept();

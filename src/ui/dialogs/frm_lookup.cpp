@@ -6,26 +6,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "hadith/hadith_store.h"
+#include "hadith/book_titles.h"
 #include "quran/surah_table.h"
-#include "storage/cinifile.h"
+#include "storage/data_files.h"
+#include "storage/program_folder.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
-namespace {
-
-constexpr std::string_view kLookupTablePage = "/tvcss/lookup_table.htm";
-
-int BookCount(const ProgramFolder& folder) {
-  cInifile ini;
-  ini.path = folder.Path(kBookListFile);
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateAllSections(names, count);
-  return count;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frmLookup::frmLookup(const ProgramFolder& folder, const HtmlViewFactory& views, QWidget* parent)
     : QDialog(parent) {
@@ -52,11 +40,9 @@ frmLookup::frmLookup(const ProgramFolder& folder, const HtmlViewFactory& views, 
         new QListWidgetItem(QStringLiteral("%1-").arg(surah) + ToQString(SurahName(surah)), List1);
     item->setData(Qt::UserRole, surah);
   }
-  const int books = BookCount(folder);
-  for (int book = 1; book <= books; ++book) {
-    const std::string title = folder.ReadIniValue(kBookListFile, std::to_string(book), "kitab");
-    List2->addItem(QStringLiteral("*%1-").arg(book) + ToQString(title));
-  }
+  int book = 0;
+  for (const std::string& title : LookupEditorBookTitles(folder))
+    List2->addItem(QStringLiteral("*%1-").arg(++book) + ToQString(title));
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(Label1, 0, 0, 1, 2);

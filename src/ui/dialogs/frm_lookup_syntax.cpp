@@ -13,7 +13,7 @@ namespace qalamora {
 frmLookupSyntax::frmLookupSyntax(Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
   setObjectName(QStringLiteral("frmLookupSyntax"));
-  setWindowTitle(QStringLiteral("Filter Surah"));
+  setWindowTitle(QStringLiteral("Filter Surah in Quran"));
   TreeView1 = new QTreeWidget(this);
   TreeView1->setObjectName(QStringLiteral("TreeView1"));
   TreeView1->setHeaderHidden(true);

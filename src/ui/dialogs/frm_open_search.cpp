@@ -12,7 +12,6 @@
 
 #include "quran/surah_table.h"
 #include "search/search_notices.h"
-#include "storage/cinifile.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/windows1256.h"
@@ -22,6 +21,7 @@
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
 #include "yield_hook.h"
@@ -47,8 +47,8 @@ frmOpenSearch::frmOpenSearch(const ProgramFolder& folder, Prompter& prompter, Ve
   cmdConvert =
       Named(new QPushButton(QStringLiteral("&Convert as Lookup"), fraResult), "cmdConvert");
   auto* status = Named(new QStatusBar(this), "StatusBar1");
-  Panel1 = Named(new QLabel(status), "Panel1");
-  Panel2 = Named(new QLabel(status), "Panel2");
+  Panel1 = Named(Plain(new QLabel(status)), "Panel1");
+  Panel2 = Named(Plain(new QLabel(status)), "Panel2");
   status->addWidget(Panel1, 2);
   status->addWidget(Panel2, 1);
   status->setSizeGripEnabled(false);
@@ -148,11 +148,7 @@ void frmOpenSearch::OpenHit(QTreeWidgetItem* row) {
 void frmOpenSearch::DeleteResult() {
   if (openedKey_.empty()) return;
   if (ShowNotice(prompter_, kDeleteQuestion) != PromptAnswer::Yes) return;
-  cInifile ini;
-  ini.path = folder_.Path(kSavedResultsFile);
-  ini.Section = std::string(kSavedResultsSection);
-  ini.Key = openedKey_;
-  ini.DeleteKey();
+  DeleteSavedResult(folder_, openedKey_);
   openedKey_.clear();
   GetSearchDataText();
   ListView1->clear();

@@ -7,6 +7,7 @@
 #include "hadith/hadith_loading_page.h"
 #include "html_view.h"
 #include "storage/software_info.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -23,6 +24,7 @@ frmSplash::frmSplash(const ProgramFolder& folder, const HtmlViewFactory& views, 
   Label1->setFont(large);
   Label2 = new QLabel(QStringLiteral("Please wait for a moment, loading contents..."), this);
   Label2->setObjectName(QStringLiteral("Label2"));
+  Plain(Label2);
   Label3 = new QLabel(QStringLiteral("Please be patient as our software is loading your session "
                                      "contents. This process will complete in while."),
                       this);

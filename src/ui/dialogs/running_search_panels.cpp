@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -13,6 +14,8 @@ QString FoundSoFar(int64_t count) {
 
 RunningSearchPanels::RunningSearchPanels(QLabel& where, QLabel& found)
     : where_(where), found_(found), paced_([this] { Show(); }) {
+  Plain(&where_);
+  Plain(&found_);
   found_.setText(FoundSoFar(0));
 }
 

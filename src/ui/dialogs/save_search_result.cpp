@@ -1,7 +1,6 @@
 #include "ui/dialogs/save_search_result.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QTreeWidget>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
+#include "ui/widgets/record_date.h"
 
 namespace qalamora {
 
@@ -44,9 +44,7 @@ bool SaveCheckedResults(const ProgramFolder& folder, Prompter& prompter, const Q
       if (problem->again) continue;
       return false;
     }
-    const std::string savedAt = QLocale::system()
-                                    .toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
-                                    .toStdString();
+    const std::string savedAt = RecordDateTime(QDateTime::currentDateTime());
     const std::string record = SavedResultRecord(*name, type, keys, savedAt, query);
     if (!SaveResult(folder, record)) return false;
     prompter.Inform(QStringLiteral("The result was saved under name '") + ToQString(*name) +

@@ -7,6 +7,7 @@
 #include "quran/surah_table.h"
 #include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/search_run.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -59,7 +60,7 @@ void FillTextOptions(QTreeWidget& tree, const std::vector<SearchText>& texts) {
     node->setData(0, kNameRole, QByteArray::fromStdString(text.name));
     node->setData(0, kUtf8Role, text.utf8);
     // Long names are cut to the list's width; the whole name shows on hover.
-    node->setToolTip(0, node->text(0));
+    node->setToolTip(0, PlainToolTip(node->text(0)));
   }
 }
 

@@ -29,6 +29,7 @@
 #include "ui/main_window/word_index_panel.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
+#include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/tab_frame.h"
 #include "view/qt/font_aliases.h"
@@ -86,7 +87,7 @@ void frmQuran::BuildControls() {
 
   ProgressBar1 = new QProgressBar(client);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  Label8 = new QLabel(client);
+  Label8 = Plain(new QLabel(client));
   Label8->setObjectName(QStringLiteral("Label8"));
   hadith = new HadithTab(folder_, prompter_, views_, SSTab1, kHadithTab,
                          {quran->Frame2, quran->WebBrowser1, quran->List2, ProgressBar1, Label8});

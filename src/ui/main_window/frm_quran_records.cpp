@@ -1,7 +1,6 @@
 // The main window's study-record commands: tags, the user folder, the system
 // mark, floats, notes and groups.
 #include <QDate>
-#include <QLocale>
 
 #include "hadith/hadith_page.h"
 #include "quran/captions.h"
@@ -20,6 +19,7 @@
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
+#include "ui/widgets/record_date.h"
 
 namespace qalamora {
 namespace {
@@ -105,8 +105,7 @@ void frmQuran::FloatVerse() {
 
 bool frmQuran::FloatSave(const std::string& topic, const std::string& desc) {
   const std::string key = GetKey();
-  const std::string today =
-      ToProgramTextMarked(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  const std::string today = RecordDate(QDate::currentDate());
   const FloatResult result =
       qalamora::FloatSave(folder_, key, VerseCaption(key), topic, desc, today);
   ShowNotice(prompter_, result.notice);

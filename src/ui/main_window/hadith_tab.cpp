@@ -28,6 +28,7 @@ HadithTab::HadithTab(const ProgramFolder& folder, Prompter& prompter, const Html
 void HadithTab::ConnectCommands() {
   connect(TreeView3, &QTreeWidget::itemClicked, this, &HadithTab::BookNodeClicked);
   connect(TreeView3, &HadithNodeTree::chosenByKeyboard, this, &HadithTab::BookNodeClicked);
+  connect(TreeView3, &QTreeWidget::itemChanged, this, &HadithTab::KitabTitleEdited);
   connect(TreeView4, &QTreeWidget::itemClicked, this, &HadithTab::BabNodeClicked);
   connect(TreeView4, &HadithNodeTree::chosenByKeyboard, this, &HadithTab::BabNodeClicked);
 }

@@ -58,6 +58,8 @@ class HadithTab : public QObject {
   void CrHadithTw(const HadithProgress& progress);
   void BookNodeClicked(QTreeWidgetItem* item);
   void BabNodeClicked(QTreeWidgetItem* item);
+  // The reader renamed a kitab in the book tree (F2): its title is saved.
+  void KitabTitleEdited(QTreeWidgetItem* item);
   void GetBabinKitab(const std::string& kitabKey);
   void CreateHadithPage(const std::string& hadithKey);
   // RecallHadith: the hadith a reference names, in the hadith viewer window.
@@ -91,6 +93,7 @@ class HadithTab : public QObject {
   // Opening a kitab: the page and path name it, and the bab tree fills.
   void OpenKitab(const std::string& key, const QString& path, const std::string& title);
   void ShowBabNode(QTreeWidgetItem* item);
+  void AllowKitabTitleEdits();
   void ShowNotices(const std::vector<Notice>& notices);
   void ShowPageControls(bool shown);
   // SetSoftwareCaption(1): the window caption and the path caption.

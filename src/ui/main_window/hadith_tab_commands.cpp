@@ -29,6 +29,7 @@ void HadithTab::CrHadithTw(const HadithProgress& progress) {
   TreeView4->Clear();
   const HadithTree tree = qalamora::CrHadithTw(folder_, progress);
   TreeView3->Fill(tree.nodes);
+  AllowKitabTitleEdits();
   ShowNotices(tree.notices);
 }
 

@@ -86,13 +86,14 @@ bool LookupTab::Execute() {
   Command10->setEnabled(true);
   const bool report = result.reportNeeded;
   const std::vector<std::string> log = result.log;
+  const std::string verseFirst = result.verseFirstLookup;
   ShowResult(std::move(result));
-  if (report) {
-    FrmLookupReport dialog(log, TreeView2->window());
-    RunModal(dialog);
-  }
   currentLookup_ = *text;
   if (AddHistory) AddHistory(LookupHistoryEntry(*text));
+  if (report) {
+    FrmLookupReport dialog(log, verseFirst, TreeView2->window());
+    if (RunModal(dialog) == FrmLookupReport::kRunVerseFirst) RunLookup(verseFirst);
+  }
   return true;
 }
 

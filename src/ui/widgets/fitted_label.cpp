@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "ui/widgets/plain_text.h"
 namespace qalamora {
 namespace {
 
@@ -9,11 +10,11 @@ constexpr qreal kSmallestPointSize = 7;
 
 }  // namespace
 
-FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) {}
+FittedLabel::FittedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void FittedLabel::setText(const QString& text) {
   QLabel::setText(text);
-  setToolTip(text);
+  setToolTip(PlainToolTip(text));
   Fit();
 }
 

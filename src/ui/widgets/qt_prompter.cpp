@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -61,6 +62,7 @@ PromptAnswer QtPrompter::Message(const QString& text, const QString& title, Prom
                                  PromptButtons buttons) {
   QMessageBox box(BoxIcon(icon), title, Breakable(text), BoxButtons(buttons),
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   switch (RunModal(box)) {
     case QMessageBox::Yes:
       return PromptAnswer::Yes;
@@ -78,6 +80,7 @@ std::optional<QString> QtPrompter::Input(const QString& prompt, const QString& t
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setWindowTitle(title);
   dialog.setLabelText(prompt);
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(defaultText);
   // The box sizes itself to its field: widen the field so that the window's
   // title is not cut short.

@@ -1,0 +1,15 @@
+#pragma once
+// The book titles the windows list, so no window reads the library's files.
+#include <string>
+#include <vector>
+
+namespace qalamora {
+
+class ProgramFolder;
+
+// The lookup editor's "Hadith Kitab Info": books 1 to the number of sections
+// of e-books.ini, each titled by `kitab` of config.ini (the book's settings),
+// "" when it has none.
+std::vector<std::string> LookupEditorBookTitles(const ProgramFolder& folder);
+
+}  // namespace qalamora

@@ -1,0 +1,56 @@
+#pragma once
+// Every file, folder and shared section of the program folder, named once for
+// the program, the data tool, the tests and the benchmarks. Paths are relative
+// to the root and written as the program has always written them ("\" or "/"):
+// they are joined to the root as they are.
+#include <string_view>
+
+namespace qalamora {
+
+// Settings and the texts' catalogue.
+inline constexpr std::string_view kSettingsFile = "\\data\\texture.ini";
+inline constexpr std::string_view kCatalogueFile = "/data/textopt.ini";
+inline constexpr std::string_view kTranslationInfoFile = "\\data\\trn.ini";
+inline constexpr std::string_view kTranslationFolder = "/data/translation/";  // + name + ".ini"
+inline constexpr std::string_view kJuzFile = "/data/juz.ini";
+inline constexpr std::string_view kJuzSection = "juz";
+inline constexpr std::string_view kPrintTemplateFile = "\\data\\template.htm";
+
+// The hadith library.
+inline constexpr std::string_view kBookListFile = "/data/hadith/e-books.ini";
+inline constexpr std::string_view kHadithConfigFile = "/data/hadith/config.ini";
+inline constexpr std::string_view kHadithFolder = "/data/hadith/";       // + book
+inline constexpr std::string_view kKitabFolder = "/data/hadith/kitab/";  // + book + ".ini"
+inline constexpr std::string_view kHadithTextSection = "textset";        // of kHadithConfigFile
+
+// The word index.
+inline constexpr std::string_view kMujamWordFile = "\\data\\mujam\\mujamtext.ini";
+inline constexpr std::string_view kMujamHeadingFile = "\\data\\mujam\\mujamtextt.ini";
+inline constexpr std::string_view kMujamMapFile = "\\data\\mujam\\maps.ini";
+inline constexpr std::string_view kMujamSurahFile = "/data/mujam/chaps.ini";
+
+// The reader's records: each has one owner module, which alone lists, adds
+// and deletes its records.
+inline constexpr std::string_view kBookmarkFile = "/data/bookmark.ini";  // records/tags
+inline constexpr std::string_view kFloatFile = "/data/float.ini";        // records/floats
+inline constexpr std::string_view kGroupFile = "/data/group.ini";        // records/groups
+inline constexpr std::string_view kNotesFile = "/data/notes.ini";        // records/notes
+inline constexpr std::string_view kTrackedFile = "/data/tracked.ini";    // records/reading_records
+inline constexpr std::string_view kTrackedHadithFile = "/data/trackedh.ini";
+inline constexpr std::string_view kSavedLookupsFile = "/data/userdict.ini";  // lookup/saved_lookups
+inline constexpr std::string_view kSavedLookupsSection = "dict1";
+inline constexpr std::string_view kSavedResultsFile = "/data/search.ini";  // search/saved_results
+inline constexpr std::string_view kSavedResultsSection = "search";
+inline constexpr std::string_view kLinkFile = "/data/links.ini";  // records/verse_links
+inline constexpr std::string_view kMujamSaveFile = "/data/mujam/savelist.ini";  // wordindex
+
+// Pages and pictures shipped with the program, and the generated pages' folder.
+inline constexpr std::string_view kKeyboardPage = "/tvcss/arakeys.htm";
+inline constexpr std::string_view kLookupTablePage = "/tvcss/lookup_table.htm";
+inline constexpr std::string_view kProgressPicture = "/tvcss/prog.gif";
+inline constexpr std::string_view kHelpContentsFile = "/help/root.ini";
+inline constexpr std::string_view kHelpFolder = "/help/";
+inline constexpr std::string_view kPictureFolder = "/pngs/";
+inline constexpr std::string_view kTempFolder = "/temp/";
+
+}  // namespace qalamora
