@@ -208,7 +208,7 @@ class SavedResultsWindowTest : public QObject {
       QLocale::setDefault(locale);
       SavedWindow w;
       FrmSearchTranslation search(w.reader.folder, w.prompter, *w.window, w.views.factory());
-      search.TreeView1->topLevelItem(2)->setCheckState(0, Qt::Checked);
+      search.TreeView1->topLevelItem(1)->setCheckState(0, Qt::Checked);  // English
       search.txtSearch->setText("deity");
       search.cmdSearch->click();
       search.chkSelectAll->click();
