@@ -5,6 +5,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
 #include "storage/program_folder.h"
+#include "text/html_text.h"
 #include "text/url_path.h"
 #include "text/windows1256.h"
 
@@ -63,32 +64,6 @@ constexpr std::string_view kScript =
     "if(e.deltaY>0&&d.scrollTop+innerHeight>=d.scrollHeight-1){turned=true;go('next');}"
     "else if(e.deltaY<0&&d.scrollTop<=0){turned=true;go('previous');}},{passive:false});";
 
-std::string Escape(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string VerseKey(SurahVerse v) {
   return std::to_string(v.surah) + "_" + std::to_string(v.verse);
 }
@@ -125,12 +100,13 @@ class PageWriter {
 
  private:
   std::string Text(SurahVerse v) const {
-    return Escape(folder_.ReadIniValue(kMushafTextFile, std::to_string(v.surah), VerseKey(v)));
+    return EscapedMarkup(
+        folder_.ReadIniValue(kMushafTextFile, std::to_string(v.surah), VerseKey(v)));
   }
 
   std::string SurahTitle(int surah) const {
     return "\xD8\xB3\xD9\x88\xD8\xB1\xD8\xA9 " +  // "surah"
-           Escape(folder_.ReadIniValue(kMushafLayoutFile, "surah", std::to_string(surah)));
+           EscapedMarkup(folder_.ReadIniValue(kMushafLayoutFile, "surah", std::to_string(surah)));
   }
 
   std::string Verse(int ordinal, SurahVerse v) const {
@@ -139,7 +115,7 @@ class PageWriter {
                              (layout_.IsSajdah(ordinal) ? " - sajdah" : "");
     // The font draws Arabic-Indic digits as the verse-end mark with its number.
     return "<a class='v" + std::string(ordinal == marked_ ? " m" : "") + "' data-k=" + key +
-           " title='" + Escape(name) + "' href='?mark=" + key + "'>" + Text(v) +
+           " title='" + EscapedMarkup(name) + "' href='?mark=" + key + "'>" + Text(v) +
            "&nbsp;<span class=e>" + ArabicIndicNumber(v.verse) + "</span></a> ";
   }
 

@@ -10,4 +10,8 @@ namespace qalamora {
 // the text reads the same whatever charset the page declares.
 std::string HtmlText(std::string_view bytes);
 
+// Markup characters and quotes as entities, every other byte as it is: for a
+// page that declares the text's own charset.
+std::string EscapedMarkup(std::string_view text);
+
 }  // namespace qalamora
