@@ -5,11 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 
 #include "mushaf/mushaf_files.h"
 #include "mushaf/mushaf_page.h"
@@ -25,6 +22,7 @@
 #include "ui/widgets/view_factory.h"
 #include "view/qt/web_engine_start.h"
 #include "view/qt/web_html_view.h"
+#include "wait_for_page.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -85,22 +83,6 @@ void BM_MushafPageReads(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MushafPageReads)->Arg(kPages[0])->Arg(kPages[1])->Unit(benchmark::kMicrosecond);
-
-bool WaitForPage(WebHtmlView& view, const std::function<void()>& start) {
-  QEventLoop loop;
-  bool loaded = false;
-  const auto connection =
-      QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
-        if (!ok) return;
-        loaded = true;
-        loop.quit();
-      });
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  start();
-  if (!loaded) loop.exec();
-  QObject::disconnect(connection);
-  return loaded;
-}
 
 // No main window: the pages' verse commands are not used here.
 class NoHost : public VerseHost {

@@ -10,8 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 #include <filesystem>
@@ -37,6 +35,7 @@
 #include "ui/widgets/view_factory.h"
 #include "view/qt/web_engine_start.h"
 #include "view/qt/web_html_view.h"
+#include "wait_for_page.h"
 #include "yield_hook.h"
 
 namespace fs = std::filesystem;
@@ -47,23 +46,6 @@ namespace {
 const std::string kProgram = QALAMORA_PROGRAM_DIR;
 
 bool DataBuilt() { return fs::exists(kProgram + "/data/translation/qur_a.ini"); }
-
-// Runs the event loop until the view reports a loaded page; false on timeout.
-bool WaitForPage(WebHtmlView& view, const std::function<void()>& start) {
-  QEventLoop loop;
-  bool loaded = false;
-  const auto connection =
-      QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
-        if (!ok) return;
-        loaded = true;
-        loop.quit();
-      });
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  start();
-  if (!loaded) loop.exec();
-  QObject::disconnect(connection);
-  return loaded;
-}
 
 // A copy of the default folder's small files with the big text files linked,
 // so the choice of texts can change without touching the built folder.
