@@ -12,6 +12,7 @@
 
 #include "hadith/hadith_page.h"
 #include "hadith/hadith_session.h"
+#include "hadith/hadith_settings.h"
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "ratio_report.h"
@@ -192,14 +193,15 @@ void BM_IniReadsOfHadithPage(benchmark::State& state) {
     for (const char* key : keys) benchmark::DoNotOptimize(folder.ReadIniValue(text, number, key));
   };
   for (auto _ : state) {
-    benchmark::DoNotOptimize(folder.ReadIniValue(config, "textset", "bg"));
+    benchmark::DoNotOptimize(ReadHadithSetting(folder, HadithSetting::kBackground));
     for (const std::string& number : {entry, bab, std::string("1")}) {
       benchmark::DoNotOptimize(
           IniStore::Shared().keys(folder.Path("/data/hadith/1/tosh1.ini"), number));
       entryReads(number, {"hadno", "tost"});
     }
-    for (const char* key : {"sanad", "matan", "notes", "sunan", "kitab", "bab", "textsize"})
-      benchmark::DoNotOptimize(folder.ReadIniValue(config, "textset", key));
+    using enum HadithSetting;
+    for (const HadithSetting setting : {kSanad, kMatan, kNotes, kSunan, kKitab, kBab, kTextSize})
+      benchmark::DoNotOptimize(ReadHadithSetting(folder, setting));
     benchmark::DoNotOptimize(folder.ReadIniValue(config, "1", "arab"));
     entryReads(entry, {"hadno"});
     benchmark::DoNotOptimize(folder.ReadIniValue(config, "dir", "1"));

@@ -18,6 +18,7 @@
 #include "quran/verse_text.h"
 #include "ratio_report.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -36,9 +37,16 @@ class BenchFolder {
     Write("/data/textopt.ini",
           "[qur_a]\r\navail=1\r\nlang=ar\r\ndir=rtl\r\n[english]\r\navail=1\r\nlistname=English\r\n"
           "lang=en\r\ndir=ltr\r\n[malay]\r\navail=1\r\nlistname=Malay\r\nlang=ms\r\ndir=ltr\r\n");
-    Write("/data/texture.ini",
-          "[config]\r\nextwquran=1\r\nextractpng=0\r\n[settings]\r\narabfontsize=28\r\n"
-          "arabfontcolor=black\r\najamfonttype=Arial\r\najamfontsize=20\r\najamfontcolor=blue\r\n");
+    const ProgramFolder folder(root_);
+    using enum Setting;
+    for (const auto& [setting, value] : {std::pair{kExtWQuran, "1"},
+                                         {kExtractPng, "0"},
+                                         {kArabFontSize, "28"},
+                                         {kArabFontColor, "black"},
+                                         {kAjamFontType, "Arial"},
+                                         {kAjamFontSize, "20"},
+                                         {kAjamFontColor, "blue"}})
+      WriteSetting(folder, setting, value);
     for (const char* text : {"qur_a", kTranslations[0], kTranslations[1]}) {
       std::string file;
       for (int surah : {2, 3}) {

@@ -23,6 +23,7 @@
 #include "ratio_report.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "text/windows1256.h"
 #include "ui/dialogs/frm_key_board_search.h"
 #include "ui/main_window/frm_quran.h"
@@ -64,8 +65,7 @@ class ChosenTexts {
     for (const char* text : {"qur_real", "qurc", "wardan"})
       folder.WriteIniValue("/data/textopt.ini", text, "inuse", "0");
     for (const char* text : inUse) folder.WriteIniValue("/data/textopt.ini", text, "inuse", "1");
-    folder.WriteIniValue("\\data\\texture.ini", "config", "trnselected",
-                         std::to_string(inUse.size()));
+    WriteSetting(folder, Setting::kTrnSelected, std::to_string(inUse.size()));
   }
   ~ChosenTexts() { fs::remove_all(root_); }
   const std::string& root() const { return root_; }

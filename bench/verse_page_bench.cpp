@@ -15,6 +15,7 @@
 #include "quran/verse_page.h"
 #include "ratio_report.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -41,11 +42,6 @@ class BenchFolder {
     std::string pattern = (fs::temp_directory_path() / "qalamora-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    Write("/data/texture.ini",
-          "[settings]\r\narabfontsize=6\r\narabfontcolor=black\r\najamfonttype="
-          "Arial\r\najamfontsize=3\r\n"
-          "ajamfontcolor=blue\r\nbackgroundcolor=white\r\n[config]\r\npnginuse=0\r\ntrnselected="
-          "4\r\n");
     std::string catalogue;
     for (const Text& text : kTexts) {
       catalogue += "[" + std::string(text.name) + "]\r\navail=1\r\nlistname=" + text.name +
@@ -55,6 +51,17 @@ class BenchFolder {
       if (text.verseLength > 0) WriteText(text);
     }
     Write("/data/textopt.ini", catalogue);
+    const ProgramFolder folder(root_);
+    using enum Setting;
+    for (const auto& [setting, value] : {std::pair{kArabFontSize, "6"},
+                                         {kArabFontColor, "black"},
+                                         {kAjamFontType, "Arial"},
+                                         {kAjamFontSize, "3"},
+                                         {kAjamFontColor, "blue"},
+                                         {kBackgroundColor, "white"},
+                                         {kPngInUse, "0"},
+                                         {kTrnSelected, "4"}})
+      WriteSetting(folder, setting, value);
   }
   ~BenchFolder() { fs::remove_all(root_); }
 
@@ -100,7 +107,7 @@ void BM_IniReadsOfVersePage(benchmark::State& state) {
   int reads = 0;
   for (auto _ : state) {
     reads = 0;
-    benchmark::DoNotOptimize(folder.ReadSetting("backgroundcolor"));
+    benchmark::DoNotOptimize(ReadSetting(folder, Setting::kBackgroundColor));
     const auto texts = CatalogueTexts(folder);
     reads += 2;
     for (const std::string& text : texts) {
@@ -110,8 +117,9 @@ void BM_IniReadsOfVersePage(benchmark::State& state) {
         benchmark::DoNotOptimize(CatalogueValue(folder, text, key));
       benchmark::DoNotOptimize(ReadFile(folder, "2_255", text, "2"));
       benchmark::DoNotOptimize(CatalogueValue(folder, text, "dir"));
-      for (const char* key : {"ajamfonttype", "ajamfontsize", "ajamfontcolor"})
-        benchmark::DoNotOptimize(folder.ReadSetting(key));
+      for (const Setting setting :
+           {Setting::kAjamFontType, Setting::kAjamFontSize, Setting::kAjamFontColor})
+        benchmark::DoNotOptimize(ReadSetting(folder, setting));
       reads += 10;
     }
   }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -50,11 +51,11 @@ std::string NightPageStyle() {
 }
 
 bool NightReading(const ProgramFolder& folder) {
-  return folder.ReadIniValue(kSettingsFile, "config", "nightreading") == "1";
+  return ReadSetting(folder, Setting::kNightReading) == "1";
 }
 
 bool SetNightReading(const ProgramFolder& folder, bool on) {
-  return folder.WriteIniValue(kSettingsFile, "config", "nightreading", on ? "1" : "0");
+  return WriteSetting(folder, Setting::kNightReading, on ? "1" : "0");
 }
 
 }  // namespace qalamora

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/hadith_fixture.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -243,13 +244,12 @@ TEST(Cli, ExtractPage) {
   dir.writeIni("/data/textopt.ini", {{"qur_a", {{"avail", "1"}, {"lang", "ar"}, {"dir", "rtl"}}},
                                      {"wardan", {{"avail", "1"}, {"lang", "en"}, {"dir", "ltr"}}},
                                      {"other", {{"avail", "1"}, {"lang", "en"}, {"dir", "ltr"}}}});
-  dir.writeIni("/data/texture.ini", {{"config", {{"extwquran", "0"}}},
-                                     {"settings",
-                                      {{"arabfontsize", "6"},
-                                       {"arabfontcolor", "black"},
-                                       {"ajamfonttype", "Arial"},
-                                       {"ajamfontsize", "3"},
-                                       {"ajamfontcolor", "blue"}}}});
+  test::WriteSettingsFile(dir, {{Setting::kExtWQuran, "0"},
+                                {Setting::kArabFontSize, "6"},
+                                {Setting::kArabFontColor, "black"},
+                                {Setting::kAjamFontType, "Arial"},
+                                {Setting::kAjamFontSize, "3"},
+                                {Setting::kAjamFontColor, "blue"}});
   dir.writeIni("/data/translation/wardan.ini", {{"1", {{"1_1", "Praise\\"}}}});
   dir.writeIni("/data/translation/other.ini", {{"1", {{"1_1", "Other"}}}});
   const std::string head =

@@ -4,6 +4,7 @@
 
 #include "quran/quran_session.h"
 #include "quran_fixture.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -11,14 +12,16 @@ namespace {
 using test::QuranFolder;
 
 QuranFolder WithSavedVerse() {
-  return QuranFolder(test::DefaultCatalogue(), QuranFolder::DefaultSettings(), {{"navjuz", "0"}});
+  return QuranFolder(test::DefaultCatalogue(), QuranFolder::DefaultSettings(),
+                     {{Setting::kNavJuz, "0"}});
 }
 
 TEST(QuranSessionStart, ReadsWhatTheLastExitSaved) {
-  QuranFolder data(test::DefaultCatalogue(), QuranFolder::DefaultSettings(), {{"navjuz", "1"}});
-  data.folder.WriteExecute("verse", "3_7");
-  data.folder.WriteExecute("tran", "wardan");
-  data.folder.WriteExecute("cabhead", "Sahih 2:5");
+  QuranFolder data(test::DefaultCatalogue(), QuranFolder::DefaultSettings(),
+                   {{Setting::kNavJuz, "1"}});
+  WriteSetting(data.folder, Setting::kVerse, "3_7");
+  WriteSetting(data.folder, Setting::kTran, "wardan");
+  WriteSetting(data.folder, Setting::kCabhead, "Sahih 2:5");
   const QuranSession session = StartQuranSession(data.folder);
   EXPECT_EQ(session.currentKey, "3_7");
   EXPECT_EQ(session.tran, "wardan");
@@ -31,14 +34,14 @@ TEST(QuranSessionStart, UnsavedOrBrokenVerseStartsOnTheFirstVerse) {
   EXPECT_EQ(StartQuranSession(data.folder).currentKey, "1_1");
   EXPECT_FALSE(StartQuranSession(data.folder).juzMode);
   for (const char* stored : {"0", "2_287", "root2", "02_5", "2_", "x"}) {
-    data.folder.WriteExecute("verse", stored);
+    WriteSetting(data.folder, Setting::kVerse, stored);
     EXPECT_EQ(StartupVerseKey(data.folder), "1_1") << stored;
   }
 }
 
 TEST(ExitDialog, AsksOnlyWhenTheVerseChanged) {
   QuranFolder data;
-  data.folder.WriteExecute("verse", "2_255");
+  WriteSetting(data.folder, Setting::kVerse, "2_255");
   EXPECT_FALSE(QuitNeedsExitDialog(data.folder, "2_255"));
   EXPECT_TRUE(QuitNeedsExitDialog(data.folder, "2_256"));
   EXPECT_EQ(ExitSaveCaption("2_255"), "Save verse Surah al-Baqarah 255:2 and Exit");
@@ -54,20 +57,20 @@ TEST(ExitDialog, SaveWritesVerseStateAndEnds) {
   const ExitOutcome outcome = ApplyExitChoice(data.folder, ExitChoice::SaveAndExit, session);
   EXPECT_TRUE(outcome.endProgram);
   EXPECT_EQ(outcome.notice, std::nullopt);
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "navjuz"), "1");
-  EXPECT_EQ(data.folder.ReadExecute("verse"), "2_255");
-  EXPECT_EQ(data.folder.ReadExecute("tran"), "wardan");
-  EXPECT_EQ(data.folder.ReadExecute("cabhead"), "Sahih 2:5");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kNavJuz), "1");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kVerse), "2_255");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kTran), "wardan");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kCabhead), "Sahih 2:5");
   EXPECT_FALSE(QuitNeedsExitDialog(data.folder, "2_255"));
 
   session.juzMode = false;
   ApplyExitChoice(data.folder, ExitChoice::SaveAndExit, session);
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "navjuz"), "0");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kNavJuz), "0");
 }
 
 TEST(ExitDialog, OtherOptionsWriteNothing) {
   QuranFolder data = WithSavedVerse();
-  data.folder.WriteExecute("verse", "1_1");
+  WriteSetting(data.folder, Setting::kVerse, "1_1");
   const std::string before = data.dir.read("/data/texture.ini");
   QuranSession session;
   session.currentKey = "2_255";

@@ -49,7 +49,8 @@ std::vector<test::CatalogueText> WithArabicTranslation() {
 }
 
 struct ExtractFolder : QuranFolder {
-  explicit ExtractFolder(TempFolder::Keys config = {{"extwquran", "1"}, {"extractpng", "0"}})
+  explicit ExtractFolder(test::SettingValues config = {{Setting::kExtWQuran, "1"},
+                                                       {Setting::kExtractPng, "0"}})
       : QuranFolder(WithArabicTranslation(), DefaultSettings(), std::move(config)) {
     // Entry files keep their slashes; INI entries lose them when read.
     dir.write("/data/recv/tafsir/_2_255.s", "<syair>a</syair> b</p>c");
@@ -66,14 +67,14 @@ TEST(ExtractGetQuran, ArabicTextThenTranslation) {
 }
 
 TEST(ExtractGetQuran, PictureInsteadOfArabicText) {
-  ExtractFolder f(TempFolder::Keys{{"extwquran", "1"}, {"extractpng", "1"}});
+  ExtractFolder f({{Setting::kExtWQuran, "1"}, {Setting::kExtractPng, "1"}});
   EXPECT_EQ(ExtractGetQuran(f.folder, "2_255", {"wardan"}),
             kVerseHeading + "blue'><P align=center><img src='" + f.dir.root() +
                 "/pngs/2_255.png'></p></p>" + kEnglish);
 }
 
 TEST(ExtractGetQuran, WithoutArabicWhenNotAsked) {
-  ExtractFolder f(TempFolder::Keys{{"extwquran", "0"}, {"extractpng", "1"}});
+  ExtractFolder f({{Setting::kExtWQuran, "0"}, {Setting::kExtractPng, "1"}});
   EXPECT_EQ(ExtractGetQuran(f.folder, "2_255", {"wardan"}),
             kVerseHeading + "blue'></p>" + kEnglish);
 }

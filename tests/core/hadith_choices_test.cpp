@@ -3,8 +3,10 @@
 
 #include "hadith/book_choice.h"
 #include "hadith/hadith_recall.h"
+#include "hadith/hadith_settings.h"
 #include "hadith/hadith_text_settings.h"
 #include "hadith_fixture.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -90,7 +92,7 @@ TEST(HadithTextSettings, LoadCheckSaveAndDefault) {
   HadithFolder data;
   const HadithTextSettings loaded = LoadHadithTextSettings(data.folder);
   EXPECT_EQ(loaded, (HadithTextSettings{"teal", "green", "white", "olive", "black", "17"}));
-  data.folder.WriteIniValue("/data/hadith/config.ini", "textset", "textsize", "0");
+  WriteHadithSetting(data.folder, HadithSetting::kTextSize, "0");
   EXPECT_EQ(LoadHadithTextSettings(data.folder).textsize, "4");
 
   const HadithTextSettings good = DefaultHadithTextSettings();

@@ -4,6 +4,7 @@
 
 #include "quran/verse_text.h"
 #include "quran_fixture.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -86,9 +87,9 @@ TEST(MultiTranslationSupport, SingleOnlyTextIsRefusedBesideOthers) {
                           {"regname", "Solo"},
                           {"multi", "0"},
                           {"dir", "ltr"}}});
-    test::TempFolder::Keys config;
-    if (!c.pnginuse.empty()) config.push_back({"pnginuse", c.pnginuse});
-    if (!c.trnselected.empty()) config.push_back({"trnselected", c.trnselected});
+    test::SettingValues config;
+    if (!c.pnginuse.empty()) config.push_back({Setting::kPngInUse, c.pnginuse});
+    if (!c.trnselected.empty()) config.push_back({Setting::kTrnSelected, c.trnselected});
     QuranFolder data(catalogue, QuranFolder::DefaultSettings(), config);
     data.dir.writeIni("/data/translation/solo.ini", {{"2", {{"2_255", "alone"}}}});
     EXPECT_EQ(Block(data), c.refused ? refusal : shown) << c.pnginuse << "/" << c.trnselected;
@@ -146,14 +147,14 @@ TEST(MultiTranslationSupport, CdTextIsReadFromTheCdCopy) {
   catalogue.push_back(
       {"cdtext",
        {{"inuse", "1"}, {"lang", "en"}, {"regname", "Tafsir"}, {"fromcd", "1"}, {"dir", "ltr"}}});
-  QuranFolder data(catalogue, QuranFolder::DefaultSettings(), {{"cdpath", ""}});
+  QuranFolder data(catalogue, QuranFolder::DefaultSettings(), {{Setting::kCdPath, ""}});
   data.dir.write("/cd/data/cdtext/2_255.s", "see <quran>this</quran>");
   EXPECT_EQ(
       Block(data),
       "<br><span dir=ltr style='font-family:Arial;font-size:3;color:blue'><p><b>Tafsir</b><BR><BR>"
       "</p></span>");  // no CD path: nothing is read from the file system's root
 
-  data.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath", data.dir.root() + "/cd");
+  WriteSetting(data.folder, Setting::kCdPath, data.dir.root() + "/cd");
   EXPECT_EQ(
       Block(data),
       "<br><span dir=ltr style='font-family:Arial;font-size:3;color:blue'><p><b>Tafsir</b><BR><BR>"

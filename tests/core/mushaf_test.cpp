@@ -9,6 +9,7 @@
 #include "quran/verse_ordinal.h"
 #include "storage/program_folder.h"
 #include "support/mushaf_fixture.h"
+#include "support/settings_file.h"
 
 namespace qalamora {
 namespace {
@@ -176,7 +177,7 @@ TEST(MushafPage, NoBasmalaBeforeAlFatihahAndAlTaubah) {
 
 TEST(MushafReady, TheMessageNamesTheCdPath) {
   test::TempFolder dir;
-  dir.writeIni("/data/texture.ini", {{"config", {{"cdpath", "E:"}}}});
+  test::WriteSettingsFile(dir, {{Setting::kCdPath, "E:"}});
   const Notice notice = MushafNotReady(ProgramFolder(dir.root()));
   EXPECT_EQ(
       notice.text,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -45,7 +46,7 @@ TEST(NightReading, TheSettingIsOffUntilSwitchedOn) {
   EXPECT_FALSE(NightReading(folder));
   ASSERT_TRUE(SetNightReading(folder, true));
   EXPECT_TRUE(NightReading(folder));
-  EXPECT_EQ(folder.ReadIniValue("\\data\\texture.ini", "config", "nightreading"), "1");
+  EXPECT_EQ(StoredSetting(folder, Setting::kNightReading), "1");
   ASSERT_TRUE(SetNightReading(folder, false));
   EXPECT_FALSE(NightReading(folder));
 }

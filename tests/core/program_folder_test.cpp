@@ -5,6 +5,7 @@
 
 #include "quran/verse_entry.h"
 #include "storage/entry_file.h"
+#include "storage/settings_table.h"
 #include "storage/software_info.h"
 #include "support/temp_folder.h"
 
@@ -13,26 +14,25 @@ namespace {
 
 using test::TempFolder;
 
-TEST(ProgramFolder, SettingsReadZeroWhenAbsentConfigEmpty) {
+TEST(ProgramFolder, SettingsReadTheirDefaultWhenAbsentConfigEmpty) {
   TempFolder dir;
   const ProgramFolder folder(dir.root());
-  EXPECT_EQ(folder.ReadSetting("arabfontsize"), "0");
-  EXPECT_EQ(folder.ReadExecute("verse"), "0");
+  EXPECT_EQ(ReadSetting(folder, Setting::kArabFontSize), "28");
+  EXPECT_EQ(ReadSetting(folder, Setting::kVerse), "1_1");
   EXPECT_EQ(folder.GetCdPath(), "");
   EXPECT_EQ(ProgramFolder::ReadIni(dir.root() + "/none.ini", "s", "k"), "0");
   EXPECT_EQ(folder.ReadIniValue("/none.ini", "s", "k"), "");
-  dir.writeIni("\\data\\texture.ini",
-               {{"settings", {{"arabfontsize", "28"}}}, {"config", {{"cdpath", "/cd"}}}});
-  EXPECT_EQ(folder.ReadSetting("ARABFONTSIZE"), "28");
+  dir.write("\\data\\texture.ini", "[SETTINGS]\r\nArabFontSize=34\r\n[config]\r\ncdpath=/cd\r\n");
+  EXPECT_EQ(ReadSetting(folder, Setting::kArabFontSize), "34");
   EXPECT_EQ(folder.GetCdPath(), "/cd");
 }
 
-TEST(ProgramFolder, WriteExecuteAndBothSeparators) {
+TEST(ProgramFolder, WriteSettingAndBothSeparators) {
   TempFolder dir;
   dir.write("/data/keep.txt", "");
   const ProgramFolder folder(dir.root() + "/");
-  folder.WriteExecute("verse", "2_255");
-  EXPECT_EQ(folder.ReadExecute("verse"), "2_255");
+  WriteSetting(folder, Setting::kVerse, "2_255");
+  EXPECT_EQ(StoredSetting(folder, Setting::kVerse), "2_255");
   EXPECT_EQ(folder.ReadIniValue("/data/texture.ini", "execute", "verse"), "2_255");
   EXPECT_TRUE(folder.WriteIniValue("/data/bookmark.ini", "1", "key", "v"));
   EXPECT_FALSE(folder.WriteIniValue("/nofolder/x.ini", "1", "key", "v"));
@@ -75,7 +75,7 @@ TEST(ProgramFolder, FileExistsAndCdData) {
   dir.write("/data/readme.txt", "");
   EXPECT_TRUE(FileExists(dir.root() + "\\cd\\data\\trn.ini"));
   EXPECT_FALSE(FileExists(dir.root() + "/cd/data")) << "a folder is not a file";
-  folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath", dir.root() + "/cd");
+  WriteSetting(folder, Setting::kCdPath, dir.root() + "/cd");
   EXPECT_TRUE(folder.CdDataAvailable());
 }
 

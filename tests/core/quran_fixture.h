@@ -8,6 +8,7 @@
 #include "html_view.h"
 #include "quran/quran_session.h"
 #include "storage/program_folder.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora::test {
@@ -49,23 +50,25 @@ inline std::vector<CatalogueText> DefaultCatalogue() {
 
 class QuranFolder {
  public:
+  // `settings` (the page's look) and `config` go into the settings file in this order.
   explicit QuranFolder(const std::vector<CatalogueText>& catalogue = DefaultCatalogue(),
-                       TempFolder::Keys settings = DefaultSettings(),
-                       TempFolder::Keys config = {}) {
+                       SettingValues settings = DefaultSettings(),
+                       const SettingValues& config = {}) {
     TempFolder::Sections sections;
     for (const auto& text : catalogue) sections.push_back({text.name, text.keys});
     dir.writeIni("/data/textopt.ini", sections);
-    TempFolder::Sections texture = {{"settings", settings}, {"config", config}};
-    dir.writeIni("/data/texture.ini", texture);
+    settings.insert(settings.end(), config.begin(), config.end());
+    WriteSettingsFile(dir, settings);
     dir.writeIni("/data/translation/qur_a.ini",
                  {{"2", {{"2_255", kArabicVerse}, {"2_1", "alif"}}}});
     dir.writeIni("/data/translation/wardan.ini",
                  {{"2", {{"2_255", "God! There is no god but He"}}}});
   }
 
-  static TempFolder::Keys DefaultSettings() {
-    return {{"arabfontsize", "6"}, {"arabfontcolor", "black"}, {"ajamfonttype", "Arial"},
-            {"ajamfontsize", "3"}, {"ajamfontcolor", "blue"},  {"backgroundcolor", "white"}};
+  static SettingValues DefaultSettings() {
+    using enum Setting;
+    return {{kArabFontSize, "6"}, {kArabFontColor, "black"}, {kAjamFontType, "Arial"},
+            {kAjamFontSize, "3"}, {kAjamFontColor, "blue"},  {kBackgroundColor, "white"}};
   }
 
   TempFolder dir;

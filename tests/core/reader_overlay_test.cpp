@@ -14,7 +14,9 @@
 #include "show_temp_page.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "storage/temp_page.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -57,17 +59,17 @@ struct ReaderHome {
 
 TEST(ReaderOverlay, ShippedFileIsReadUntilTheFirstChangeThenTheReadersCopy) {
   TempFolder shipped;
-  shipped.writeIni("/data/texture.ini",
-                   {{"settings", {{"arabfontsize", "6"}}}, {"execute", {{"verse", "1_1"}}}});
+  test::WriteSettingsFile(shipped, {{Setting::kArabFontSize, "6"}, {Setting::kVerse, "1_1"}});
   const auto before = Contents(shipped);
   ReaderHome reader;
   const ProgramFolder folder(shipped.root(), reader.folders);
-  EXPECT_EQ(folder.ReadExecute("verse"), "1_1");
+  EXPECT_EQ(StoredSetting(folder, Setting::kVerse), "1_1");
   EXPECT_FALSE(fs::exists(reader.folders.data + "/data/texture.ini"));
 
-  folder.WriteExecute("verse", "2_255");
-  EXPECT_EQ(folder.ReadExecute("verse"), "2_255");
-  EXPECT_EQ(folder.ReadSetting("arabfontsize"), "6") << "the copy starts as the shipped file";
+  WriteSetting(folder, Setting::kVerse, "2_255");
+  EXPECT_EQ(StoredSetting(folder, Setting::kVerse), "2_255");
+  EXPECT_EQ(StoredSetting(folder, Setting::kArabFontSize), "6")
+      << "the copy starts as the shipped file";
   EXPECT_EQ(reader.file("/data/texture.ini"),
             "[settings]\r\narabfontsize=6\r\n[execute]\r\nverse=2_255\r\n");
   EXPECT_EQ(Contents(shipped), before);
@@ -125,12 +127,12 @@ TEST(ReaderOverlay, DamagedCopyOfTheCatalogueStillShowsTheVerse) {
 
 TEST(ReaderOverlay, CopyThatIsNoFileGivesWayToTheShippedFile) {
   TempFolder shipped;
-  shipped.writeIni("/data/texture.ini", {{"execute", {{"verse", "1_1"}}}});
+  test::WriteSettingsFile(shipped, {{Setting::kVerse, "1_1"}});
   ReaderHome reader;
   fs::create_directories(reader.folders.data + "/data/texture.ini");
   const ProgramFolder folder(shipped.root(), reader.folders);
-  EXPECT_EQ(folder.ReadExecute("verse"), "1_1");
-  EXPECT_FALSE(folder.WriteIniValue(kSettingsFile, "execute", "verse", "2_255"));
+  EXPECT_EQ(StoredSetting(folder, Setting::kVerse), "1_1");
+  EXPECT_FALSE(WriteSetting(folder, Setting::kVerse, "2_255"));
   EXPECT_EQ(shipped.read("/data/texture.ini"), "[execute]\r\nverse=1_1\r\n");
 }
 

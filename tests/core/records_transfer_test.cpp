@@ -6,6 +6,8 @@
 #include "records/records_json.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -35,7 +37,7 @@ void WriteRecords(const TempFolder& dir) {
   dir.writeIni("/data/userdict.ini", {{"dict1", {{"throne", "255:2"}, {"opening", "1-7:1"}}}});
   dir.writeIni("/data/search.ini",
                {{"search", {{"2", "mercy@q@0#255_2,@13/12/2026 10:00:00@mercy@1"}}}});
-  dir.writeIni("/data/texture.ini", {{"execute", {{"bmark", "2_255"}}}});
+  test::WriteSettingsFile(dir, {{Setting::kBmark, "2_255"}});
   dir.writeIni("/data/links.ini",
                {{"1", {{"from", "2_255"}, {"to", "1_1"}, {"caption", kArabic}, {"date", "d"}}},
                 {"3", {{"from", "3_200"}, {"to", "2_153"}, {"caption", ""}, {"date", "e"}}}});
@@ -69,7 +71,7 @@ TEST(RecordsTransfer, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
   ASSERT_TRUE(report.ok) << report.text();
   for (const std::string& file : kRecordFiles)
     EXPECT_EQ(f.to.read(file), f.from.read(file)) << file;
-  EXPECT_EQ(f.target.ReadExecute("bmark"), "2_255");
+  EXPECT_EQ(StoredSetting(f.target, Setting::kBmark), "2_255");
   EXPECT_EQ(ReadRecords(f.target), ReadRecords(f.source));
   EXPECT_EQ(report.text(),
             "tags: 3 added, 0 skipped as duplicate\n"
@@ -93,7 +95,7 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
   f.to.writeIni("/data/float.ini",
                 {{"1", {{"topic", "t"}, {"verse", "1_1"}, {"date", "d"}, {"desc", ""}}}});
   f.to.writeIni("/data/userdict.ini", {{"dict1", {{"throne", "other text"}}}});
-  f.to.writeIni("/data/texture.ini", {{"execute", {{"bmark", "1_1"}}}});
+  test::WriteSettingsFile(f.to, {{Setting::kBmark, "1_1"}});
   // The same pair linked the other way round, under the file's first section.
   f.to.writeIni("/data/links.ini",
                 {{"1", {{"from", "1_1"}, {"to", "2_255"}, {"caption", "mine"}, {"date", "d"}}}});
@@ -108,7 +110,7 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
                 "\r\nverse=2_255\r\ndate=d\r\ndesc=x\r\n");
   EXPECT_EQ(f.to.read("/data/userdict.ini"),
             "[dict1]\r\nthrone=other text\r\nthrone (2)=255:2\r\nopening=1-7:1\r\n");
-  EXPECT_EQ(f.target.ReadExecute("bmark"), "1_1");
+  EXPECT_EQ(StoredSetting(f.target, Setting::kBmark), "1_1");
   EXPECT_EQ(f.to.read("/data/links.ini"),
             "[1]\r\nfrom=1_1\r\nto=2_255\r\ncaption=mine\r\ndate=d\r\n"
             "[3]\r\nfrom=3_200\r\nto=2_153\r\ncaption=\r\ndate=e\r\n");

@@ -4,6 +4,7 @@
 
 #include "quran/quran_session.h"
 #include "quran_fixture.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -12,20 +13,20 @@ using test::QuranFolder;
 
 TEST(StartVerse, AChosenVerseWinsOverTheLastOneRead) {
   QuranFolder data;
-  data.folder.WriteExecute("verse", "3_7");
+  WriteSetting(data.folder, Setting::kVerse, "3_7");
   EXPECT_EQ(FixedStartVerse(data.folder), "");
   EXPECT_EQ(StartupVerseKey(data.folder), "3_7");
   ASSERT_TRUE(SetFixedStartVerse(data.folder, "2_255"));
   EXPECT_EQ(StartupVerseKey(data.folder), "2_255");
   // The exit dialog still keeps the last verse read for when the choice ends.
-  EXPECT_EQ(data.folder.ReadExecute("verse"), "3_7");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kVerse), "3_7");
   ASSERT_TRUE(SetFixedStartVerse(data.folder, ""));
   EXPECT_EQ(StartupVerseKey(data.folder), "3_7");
 }
 
 TEST(StartVerse, AKeyNamingNoVerseIsNeverStoredNorFollowed) {
   QuranFolder data;
-  data.folder.WriteExecute("verse", "3_7");
+  WriteSetting(data.folder, Setting::kVerse, "3_7");
   ASSERT_TRUE(SetFixedStartVerse(data.folder, "1_2"));
   for (const char* key : {"2_287", "115_1", "2_0", "02_5", "2:255", "root2", " 2_255"}) {
     SCOPED_TRACE(key);
@@ -33,7 +34,7 @@ TEST(StartVerse, AKeyNamingNoVerseIsNeverStoredNorFollowed) {
     EXPECT_EQ(FixedStartVerse(data.folder), "1_2");
   }
   // A value edited by hand into something else falls back to the last verse read.
-  data.folder.WriteIniValue(kSettingsFile, "config", "startverse", "2_287");
+  WriteSetting(data.folder, Setting::kStartVerse, "2_287");
   EXPECT_EQ(FixedStartVerse(data.folder), "");
   EXPECT_EQ(StartupVerseKey(data.folder), "3_7");
 }

@@ -5,6 +5,7 @@
 #include "records/notes.h"
 #include "records/system_mark.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -108,7 +109,7 @@ TEST(SystemMark, WritesTheVerseKeyAndNamesTheVerse) {
   const Notice notice = SetSystemMark(data.folder, "2_255", "  Surah al-Baqarah 255:2  ");
   EXPECT_EQ(notice, (Notice{"Surah al-Baqarah 255:2 has been marked by system.", "Software Mark",
                             NoticeIcon::Information}));
-  EXPECT_EQ(data.folder.ReadExecute("bmark"), "2_255");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kBmark), "2_255");
   EXPECT_EQ(SystemMark(data.folder), "2_255");
 }
 

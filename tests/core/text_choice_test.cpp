@@ -5,6 +5,7 @@
 #include "quran/captions.h"
 #include "quran/single_verse_choice.h"
 #include "quran_fixture.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -55,13 +56,13 @@ TEST(TextChoice, SaveWritesChoiceCountAndPicture) {
   EXPECT_EQ(catalogue("wardan"), "1");
   EXPECT_EQ(catalogue("cdtext"), "0");
   EXPECT_EQ(catalogue("hidden"), "1");  // not offered, so not the dialog's to change
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "pnginuse"), "0");
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "trnselected"), "2");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kPngInUse), "0");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kTrnSelected), "2");
 
   nodes[0].checked = true;
   SaveTrn(data.folder, nodes, "2_255");
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "pnginuse"), "1");
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "trnselected"), "3");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kPngInUse), "1");
+  EXPECT_EQ(StoredSetting(data.folder, Setting::kTrnSelected), "3");
 }
 
 TEST(TextChoice, NothingChosenIsRefusedAndWritesNothing) {

@@ -7,6 +7,7 @@
 #include "quran/verse_popup_pages.h"
 #include "quran_fixture.h"
 #include "records/verse_links.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -147,7 +148,7 @@ TEST(VersePage, ShowVerseAndStartUp) {
   EXPECT_NE(data.dir.read("/temp/wow1.htm").find("<title>  Surah al-Fatihah 1:1  </title>"),
             std::string::npos);
 
-  data.folder.WriteExecute("verse", "2_255");
+  WriteSetting(data.folder, Setting::kVerse, "2_255");
   EXPECT_EQ(CallVerseAuto(data.folder, session, view).historyEntry, "2:255 - Al-Quran View");
   EXPECT_EQ(session.currentKey, "2_255");
 }
@@ -172,8 +173,9 @@ TEST(SingleVersePage, TranslationWithPictureAndOwnCharset) {
   auto catalogue = test::DefaultCatalogue();
   catalogue.push_back(
       {"utf", {{"lang", "en"}, {"regname", "Utf"}, {"charset", "utf-8"}, {"dir", "ltr"}}});
-  QuranFolder data(catalogue, {{"ajamfonttype", "Arial"}, {"ajamfontcolor", "blue"}},
-                   {{"singlewpng", "1"}});
+  QuranFolder data(catalogue,
+                   {{Setting::kAjamFontType, "Arial"}, {Setting::kAjamFontColor, "blue"}},
+                   {{Setting::kSingleWPng, "1"}});
   data.dir.writeIni("/data/translation/utf.ini", {{"2", {{"2_255", "\xC3\xA9t\xC3\xA9"}}}});
   const std::string page = BuildSingleVersePage(data.folder, "2_255", "utf");
   EXPECT_EQ(
@@ -209,7 +211,7 @@ TEST(SingleVersePage, CdTextIsReadFromTheCdCopy) {
   catalogue.push_back(
       {"cdtext", {{"lang", "en"}, {"regname", "Tafsir"}, {"fromcd", "1"}, {"dir", "ltr"}}});
   QuranFolder data(catalogue);
-  data.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath", data.dir.root() + "/cd");
+  WriteSetting(data.folder, Setting::kCdPath, data.dir.root() + "/cd");
   data.dir.write("/cd/data/cdtext/2_255.s", "<quran>q</quran> note");
   EXPECT_NE(BuildSingleVersePage(data.folder, "2_255", "cdtext")
                 .find("<B>Tafsir</b><br><BR><font color=green>q</font> note </body>"),

@@ -10,6 +10,8 @@
 #include "folder_snapshot.h"
 #include "quran/verse_entry.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
+#include "support/settings_file.h"
 #include "text/windows1256.h"
 #include "texts/text_catalogue.h"
 #include "texts/verify_texts.h"
@@ -29,9 +31,10 @@ class TextsBuild : public ::testing::Test {
           "/data/mujam/savelist.ini"})
       folder.write(record, std::string("[1]\r\nkey=reader's own record in ") + record + "\r\n");
     folder.write("/data/notes/2_255.txt", "a note");
-    folder.writeIni("\\data\\texture.ini",
-                    {{"settings", {{"arabfontsize", "34"}, {"ajamfontcolor", "#336699"}}},
-                     {"execute", {{"verse", "2_255"}, {"bmark", "3_7"}}}});
+    test::WriteSettingsFile(folder, {{Setting::kArabFontSize, "34"},
+                                     {Setting::kAjamFontColor, "#336699"},
+                                     {Setting::kVerse, "2_255"},
+                                     {Setting::kBmark, "3_7"}});
   }
 
   bool build() {
@@ -42,8 +45,8 @@ class TextsBuild : public ::testing::Test {
     return ok;
   }
 
-  std::string value(const std::string& file, const std::string& section, const std::string& key) {
-    return ReadIniDocument(folder.root() + file).value(section, key).value_or("<absent>");
+  std::string stored(Setting setting) {
+    return StoredSetting(ProgramFolder(folder.root()), setting).value_or("<absent>");
   }
 
   static constexpr const char* kExtract = "/scratch";
@@ -59,44 +62,42 @@ TEST_F(TextsBuild, NeverTouchesTheReadersRecordsAndOnlyAddsMissingSettings) {
     ASSERT_TRUE(after.count(path)) << path << " was deleted";
     EXPECT_TRUE(after.at(path) == state) << path << " was rewritten";
   }
-  const std::string settings = std::string(kSettingsFile);
-  EXPECT_EQ(value(settings, "settings", "arabfontsize"), "34");
-  EXPECT_EQ(value(settings, "settings", "ajamfontcolor"), "#336699");
-  EXPECT_EQ(value(settings, "execute", "verse"), "2_255");
-  EXPECT_EQ(value(settings, "execute", "bmark"), "3_7");
-  EXPECT_EQ(value(settings, "settings", "ajamfontsize"), "20");
-  EXPECT_EQ(value(settings, "settings", "ajamfonttype"), "Arial");
-  EXPECT_EQ(value(settings, "config", "trnselected"), "2");
-  EXPECT_EQ(value(settings, "config", "cdpath"), "");
+  EXPECT_EQ(stored(Setting::kArabFontSize), "34");
+  EXPECT_EQ(stored(Setting::kAjamFontColor), "#336699");
+  EXPECT_EQ(stored(Setting::kVerse), "2_255");
+  EXPECT_EQ(stored(Setting::kBmark), "3_7");
+  EXPECT_EQ(stored(Setting::kAjamFontSize), "20");
+  EXPECT_EQ(stored(Setting::kAjamFontType), "Arial");
+  EXPECT_EQ(stored(Setting::kTrnSelected), "2");
+  EXPECT_EQ(stored(Setting::kCdPath), "");
 }
 
 TEST_F(TextsBuild, NewSettingsFileHoldsEveryKeyWithWorkingValues) {
   std::filesystem::remove(folder.fs("\\data\\texture.ini"));
   ASSERT_TRUE(build());
-  const IniDocument settings = ReadIniDocument(folder.root() + std::string(kSettingsFile));
-  const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> expected[] = {
-      {"config",
-       {{"cdpath", ""},
-        {"navjuz", "0"},
-        {"pnginuse", "0"},
-        {"trnselected", "2"},
-        {"singlewpng", "0"},
-        {"extwquran", "1"},
-        {"extractpng", "0"},
-        {"nightreading", "0"}}},
-      {"settings",
-       {{"ajamfonttype", "Arial"},
-        {"arabfontsize", "28"},
-        {"ajamfontsize", "20"},
-        {"ajamfontcolor", "blue"},
-        {"arabfontcolor", "black"},
-        {"backgroundcolor", "white"}}},
-      {"execute", {{"verse", "1_1"}, {"tran", "0"}, {"cabhead", ""}, {"bmark", "0"}}},
+  using enum Setting;
+  const std::pair<Setting, const char*> expected[] = {
+      {kCdPath, ""},
+      {kNavJuz, "0"},
+      {kPngInUse, "0"},
+      {kTrnSelected, "2"},
+      {kSingleWPng, "0"},
+      {kExtWQuran, "1"},
+      {kExtractPng, "0"},
+      {kNightReading, "0"},
+      {kAjamFontType, "Arial"},
+      {kArabFontSize, "28"},
+      {kAjamFontSize, "20"},
+      {kAjamFontColor, "blue"},
+      {kArabFontColor, "black"},
+      {kBackgroundColor, "white"},
+      {kVerse, "1_1"},
+      {kTran, "0"},
+      {kCabhead, "0"},
+      {kBmark, "0"},
   };
-  for (const auto& [section, keys] : expected)
-    for (const auto& [key, v] : keys)
-      EXPECT_EQ(settings.value(section, key).value_or("<absent>"), v) << key;
-  EXPECT_EQ(ProgramFolder(folder.root()).ReadSetting("arabfontsize"), "28");
+  for (const auto& [setting, v] : expected)
+    EXPECT_EQ(stored(setting), v) << SettingRowOf(setting).key;
 }
 
 TEST_F(TextsBuild, CatalogueListsEveryTextWithEveryKeyPictureFirst) {

@@ -4,8 +4,10 @@
 #include "common/content_steps.h"
 #include "hadith/hadith_import.h"
 #include "hadith/hadith_library_check.h"
+#include "hadith/hadith_settings.h"
 #include "hadith_test_support.h"
 #include "storage/ini_document.h"
+#include "storage/program_folder.h"
 #include "support/temp_folder.h"
 
 namespace qalamora::data {
@@ -47,14 +49,17 @@ TEST_F(DemoLibrary, ConfigurationHoldsBookKeysAndTextDefaults) {
   const IniDocument config = ini("/data/hadith/config.ini");
   // The defaults of the hadith text settings dialog: Sanad, Matan, Tahqiq, size, background,
   // general.
-  EXPECT_EQ(config.value("textset", "sanad"), "teal");
-  EXPECT_EQ(config.value("textset", "matan"), "green");
-  EXPECT_EQ(config.value("textset", "notes"), "teal");
-  EXPECT_EQ(config.value("textset", "textsize"), "17");
-  EXPECT_EQ(config.value("textset", "bg"), "white");
-  EXPECT_EQ(config.value("textset", "gentext"), "black");
-  for (const char* key : {"sunan", "kitab", "bab"})
-    EXPECT_FALSE(config.value("textset", key).value_or("").empty()) << key;
+  const ProgramFolder folder(folder_.root());
+  using enum HadithSetting;
+  EXPECT_EQ(StoredHadithSetting(folder, kSanad), "teal");
+  EXPECT_EQ(StoredHadithSetting(folder, kMatan), "green");
+  EXPECT_EQ(StoredHadithSetting(folder, kNotes), "teal");
+  EXPECT_EQ(StoredHadithSetting(folder, kTextSize), "17");
+  EXPECT_EQ(StoredHadithSetting(folder, kBackground), "white");
+  EXPECT_EQ(StoredHadithSetting(folder, kGeneralText), "black");
+  for (const HadithSetting setting : {kSunan, kKitab, kBab})
+    EXPECT_FALSE(StoredHadithSetting(folder, setting).value_or("").empty())
+        << HadithSettingRowOf(setting).key;
   for (const std::string book : {"1", "2"}) {
     EXPECT_EQ(config.value("indexdoc", book), "2");
     EXPECT_EQ(config.value("dir", book)->rfind("Demonstration", 0), 0u);
@@ -114,7 +119,7 @@ TEST_F(DemoLibrary, RebuildKeepsTheReadersChoicesAndImportedBooks) {
   ASSERT_TRUE(BuildDemoHadithLibrary(step_.context(folder_.root())));
   EXPECT_EQ(test::Snapshot(folder_.root()), before);  // nothing rewritten
   EXPECT_EQ(value("/data/hadith/e-books.ini", "1", "inuse"), "0");
-  EXPECT_EQ(value("/data/hadith/config.ini", "textset", "matan"), "#112233");
+  EXPECT_EQ(StoredHadithSetting(ProgramFolder(folder_.root()), HadithSetting::kMatan), "#112233");
   EXPECT_EQ(value("/data/hadith/e-books.ini", "3", "kitab"), "Reader Book");
 }
 

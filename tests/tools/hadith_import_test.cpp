@@ -6,9 +6,11 @@
 
 #include "common/content_steps.h"
 #include "hadith/hadith_library_check.h"
+#include "hadith/hadith_settings.h"
 #include "hadith_test_support.h"
 #include "storage/atomic_file.h"
 #include "storage/ini_document.h"
+#include "storage/program_folder.h"
 #include "support/temp_folder.h"
 
 namespace qalamora::data {
@@ -118,7 +120,7 @@ TEST(HadithImport, LargeBookIsSplitOverTwoTextFiles) {
   EXPECT_EQ(Value(folder, "/data/hadith/e-books.ini", "1", "tos"), "3600");
   EXPECT_EQ(Value(folder, "/data/hadith/e-books.ini", "1", "comul"), "3600");
   // A fresh library gets the hadith text settings too.
-  EXPECT_EQ(Value(folder, "/data/hadith/config.ini", "textset", "matan"), "green");
+  EXPECT_EQ(StoredHadithSetting(ProgramFolder(folder.root()), HadithSetting::kMatan), "green");
   EXPECT_TRUE(CheckHadithLibrary(folder.root()).empty());
 }
 

@@ -8,6 +8,7 @@
 #include "folder_snapshot.h"
 #include "quran/verse_entry.h"
 #include "storage/program_folder.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 #include "text/windows1256.h"
 #include "texts/text_catalogue.h"
@@ -21,7 +22,7 @@ class ImportTranslationTest : public ::testing::Test {
     folder.writeIni("/data/textopt.ini", {{"qur_real", {{"avail", "1"}, {"inuse", "0"}}},
                                           {"qur_a", {{"avail", "1"}, {"inuse", "1"}}}});
     folder.writeIni("\\data\\trn.ini", {{"qur_a", {{"name", "Al-Quran"}}}});
-    folder.writeIni("\\data\\texture.ini", {{"config", {{"trnselected", "1"}}}});
+    test::WriteSettingsFile(folder, {{Setting::kTrnSelected, "1"}});
     folder.writeIni("/data/bookmark.ini", {{"1", {{"key", "2_255"}}}});
   }
 

@@ -7,12 +7,14 @@
 #include <QPushButton>
 
 #include "support/scripted_prompter.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 #include "support/ui_test_main.h"
 #include "ui/main_window/verse_host.h"
 
 using namespace qalamora;
 using test::ScriptedPrompter;
+using test::SettingValues;
 using test::TempFolder;
 
 namespace {
@@ -45,9 +47,10 @@ char* toString(const Fields& f) {
                              .join(QLatin1Char('|')));
 }
 
-const TempFolder::Keys kStored = {{"ajamfonttype", "DejaVu Serif"}, {"arabfontsize", "24"},
-                                  {"ajamfontsize", "14"},           {"ajamfontcolor", "#112233"},
-                                  {"arabfontcolor", "green"},       {"backgroundcolor", "#FFFFEE"}};
+const SettingValues kStored = {
+    {Setting::kAjamFontType, "DejaVu Serif"}, {Setting::kArabFontSize, "24"},
+    {Setting::kAjamFontSize, "14"},           {Setting::kAjamFontColor, "#112233"},
+    {Setting::kArabFontColor, "green"},       {Setting::kBackgroundColor, "#FFFFEE"}};
 
 }  // namespace
 
@@ -56,23 +59,24 @@ class FrmOptionTest : public QObject {
 
  private slots:
   void opening_data() {
-    QTest::addColumn<TempFolder::Keys>("stored");
+    QTest::addColumn<SettingValues>("stored");
     QTest::addColumn<Fields>("expected");
     QTest::newRow("no settings section")
-        << TempFolder::Keys{} << Fields{"Arial", "28", "20", "blue", "black", "white"};
+        << SettingValues{} << Fields{"Arial", "28", "20", "blue", "black", "white"};
     QTest::newRow("stored values")
         << kStored << Fields{"DejaVu Serif", "24", "14", "#112233", "green", "#FFFFEE"};
     QTest::newRow("damaged values show the defaults")
-        << TempFolder::Keys{{"ajamfonttype", "0"},       {"arabfontsize", "abc"},
-                            {"ajamfontsize", "14"},      {"ajamfontcolor", "blu e;"},
-                            {"arabfontcolor", "'><h1>"}, {"backgroundcolor", ""}}
+        << SettingValues{{Setting::kAjamFontType, "0"},       {Setting::kArabFontSize, "abc"},
+                         {Setting::kAjamFontSize, "14"},      {Setting::kAjamFontColor, "blu e;"},
+                         {Setting::kArabFontColor, "'><h1>"}, {Setting::kBackgroundColor, ""}}
         << Fields{"Arial", "28", "14", "blue", "black", "white"};
   }
   void opening() {
-    QFETCH(TempFolder::Keys, stored);
+    QFETCH(SettingValues, stored);
     QFETCH(Fields, expected);
     TempFolder dir;
-    dir.writeIni("/data/texture.ini", {{"config", {{"navjuz", "0"}}}, {"settings", stored}});
+    stored.insert(stored.begin(), {Setting::kNavJuz, "0"});
+    WriteSettingsFile(dir, stored);
     ProgramFolder folder(dir.root());
     ScriptedPrompter prompter;
     Host host;
@@ -85,7 +89,7 @@ class FrmOptionTest : public QObject {
 
   void okWritesTheSixKeysAndShowsTheVerseAgain() {
     TempFolder dir;
-    dir.writeIni("/data/texture.ini", {{"execute", {{"verse", "1_1"}}}});
+    WriteSettingsFile(dir, {{Setting::kVerse, "1_1"}});
     ProgramFolder folder(dir.root());
     ScriptedPrompter prompter;
     Host host;
@@ -94,11 +98,14 @@ class FrmOptionTest : public QObject {
     dialog.AjamFontColor->setText("#00FF00");
     dialog.Command1->click();
 
-    const std::pair<const char*, const char*> expected[] = {
-        {"ajamfonttype", "Arial"},    {"arabfontsize", "22"},     {"ajamfontsize", "20"},
-        {"ajamfontcolor", "#00FF00"}, {"arabfontcolor", "black"}, {"backgroundcolor", "white"}};
-    for (const auto& [key, value] : expected) QCOMPARE(folder.ReadSetting(key), std::string(value));
-    QCOMPARE(folder.ReadExecute("verse"), std::string("1_1"));  // nothing else touched
+    using enum Setting;
+    const std::pair<Setting, const char*> expected[] = {
+        {kAjamFontType, "Arial"},    {kArabFontSize, "22"},     {kAjamFontSize, "20"},
+        {kAjamFontColor, "#00FF00"}, {kArabFontColor, "black"}, {kBackgroundColor, "white"}};
+    for (const auto& [setting, value] : expected)
+      QCOMPARE(StoredSetting(folder, setting).value_or("<absent>"), std::string(value));
+    QCOMPARE(StoredSetting(folder, kVerse).value_or("<absent>"),
+             std::string("1_1"));  // nothing else touched
     QCOMPARE(prompter.texts(), QStringList{"Your text setting has been saved."});
     QCOMPARE(prompter.shown[0].title, QString("Text Setting"));
     QCOMPARE(prompter.shown[0].icon, PromptIcon::Information);
@@ -114,7 +121,7 @@ class FrmOptionTest : public QObject {
   void restoreDefault() {
     QFETCH(PromptAnswer, answer);
     TempFolder dir;
-    dir.writeIni("/data/texture.ini", {{"settings", kStored}});
+    WriteSettingsFile(dir, kStored);
     const std::string before = dir.read("/data/texture.ini");
     ProgramFolder folder(dir.root());
     ScriptedPrompter prompter;
@@ -129,14 +136,15 @@ class FrmOptionTest : public QObject {
     QCOMPARE(prompter.shown[0].buttons, PromptButtons::YesNo);
     const Fields defaults{"Arial", "28", "20", "blue", "black", "white"};
     if (answer == PromptAnswer::Yes) {
-      for (const auto& [key, value] :
-           std::vector<std::pair<const char*, const char*>>{{"ajamfonttype", "Arial"},
-                                                            {"arabfontsize", "28"},
-                                                            {"ajamfontsize", "20"},
-                                                            {"ajamfontcolor", "blue"},
-                                                            {"arabfontcolor", "black"},
-                                                            {"backgroundcolor", "white"}})
-        QCOMPARE(folder.ReadSetting(key), std::string(value));
+      using enum Setting;
+      for (const auto& [setting, value] :
+           std::vector<std::pair<Setting, const char*>>{{kAjamFontType, "Arial"},
+                                                        {kArabFontSize, "28"},
+                                                        {kAjamFontSize, "20"},
+                                                        {kAjamFontColor, "blue"},
+                                                        {kArabFontColor, "black"},
+                                                        {kBackgroundColor, "white"}})
+        QCOMPARE(StoredSetting(folder, setting).value_or("<absent>"), std::string(value));
       QCOMPARE(prompter.texts().last(), QString("Your text setting has been saved."));
       QCOMPARE(host.recalled.size(), size_t{1});
     } else {
@@ -210,7 +218,7 @@ class FrmOptionTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     TempFolder dir;
-    dir.writeIni("/data/texture.ini", {{"settings", kStored}});
+    WriteSettingsFile(dir, kStored);
     const std::string before = dir.read("/data/texture.ini");
     ProgramFolder folder(dir.root());
     ScriptedPrompter prompter;
@@ -231,7 +239,7 @@ class FrmOptionTest : public QObject {
 
   void aValueTheFileCannotHoldIsRefused() {
     TempFolder dir;
-    dir.writeIni("/data/texture.ini", {{"settings", kStored}});
+    WriteSettingsFile(dir, kStored);
     const std::string before = dir.read("/data/texture.ini");
     ProgramFolder folder(dir.root());
     ScriptedPrompter prompter;
@@ -262,3 +270,4 @@ class FrmOptionTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(FrmOptionTest)
 #include "frm_option_test.moc"
+#include "storage/settings_table.h"

@@ -51,7 +51,7 @@ class FrmQuranCommandsTest : public QObject {
     QVERIFY(!r.window->isVisible());
     // Only where the window stood is kept.
     QCOMPARE(WithoutWindow(r.reader.settings()), before);
-    QVERIFY(!r.reader.setting("window", "placement").empty());
+    QVERIFY(!r.reader.setting(Setting::kWindowPlacement).empty());
   }
 
   void exitDialog_data() {
@@ -67,7 +67,8 @@ class FrmQuranCommandsTest : public QObject {
     QFETCH(int, option);
     QFETCH(bool, ends);
     QFETCH(bool, saves);
-    ReaderWindow r("1_1", {{"navjuz", "0"}}, {{"tran", "t7"}, {"cabhead", "Book 2"}});
+    ReaderWindow r("1_1", {{Setting::kNavJuz, "0"}},
+                   {{Setting::kTran, "t7"}, {Setting::kCabhead, "Book 2"}});
     r.window->show();
     QVERIFY(r.window->QuickRecall("255:2"));
     r.window->mnJuzDir->trigger();
@@ -90,10 +91,10 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(firstCaption, QString("Save verse Surah al-Baqarah 255:2 and Exit"));
     QCOMPARE(r.window->isVisible(), !ends);
     if (saves) {
-      QCOMPARE(r.reader.setting("execute", "verse"), std::string("2_255"));
-      QCOMPARE(r.reader.setting("config", "navjuz"), std::string("1"));
-      QCOMPARE(r.reader.setting("execute", "tran"), std::string("t7"));
-      QCOMPARE(r.reader.setting("execute", "cabhead"), std::string("Book 2"));
+      QCOMPARE(r.reader.setting(Setting::kVerse), std::string("2_255"));
+      QCOMPARE(r.reader.setting(Setting::kNavJuz), std::string("1"));
+      QCOMPARE(r.reader.setting(Setting::kTran), std::string("t7"));
+      QCOMPARE(r.reader.setting(Setting::kCabhead), std::string("Book 2"));
     } else {
       QCOMPARE(ends ? WithoutWindow(r.reader.settings()) : r.reader.settings(), before);
     }
@@ -107,8 +108,8 @@ class FrmQuranCommandsTest : public QObject {
     r.window->setGeometry(40, 50, 900, 640);
     QTRY_COMPARE(r.window->geometry(), QRect(40, 50, 900, 640));
     r.window->close();
-    QCOMPARE(r.reader.setting("window", "placement"), std::string("40,50,900,640"));
-    QCOMPARE(r.reader.setting("window", "maximised"), std::string("0"));
+    QCOMPARE(r.reader.setting(Setting::kWindowPlacement), std::string("40,50,900,640"));
+    QCOMPARE(r.reader.setting(Setting::kWindowMaximised), std::string("0"));
     // A second start on the same folder.
     frmQuran again(r.reader.folder, r.prompter, r.views.factory());
     again.Start();
@@ -117,9 +118,9 @@ class FrmQuranCommandsTest : public QObject {
     r.window->showMaximized();
     QTRY_VERIFY(r.window->isMaximized());
     r.window->close();
-    QCOMPARE(r.reader.setting("window", "maximised"), std::string("1"));
+    QCOMPARE(r.reader.setting(Setting::kWindowMaximised), std::string("1"));
     // The normal frame stays for un-maximising.
-    QCOMPARE(r.reader.setting("window", "placement"), std::string("40,50,900,640"));
+    QCOMPARE(r.reader.setting(Setting::kWindowPlacement), std::string("40,50,900,640"));
     frmQuran third(r.reader.folder, r.prompter, r.views.factory());
     third.Start();
     QVERIFY(third.windowState() & Qt::WindowMaximized);
@@ -431,8 +432,8 @@ class FrmQuranCommandsTest : public QObject {
     const ProgramFolder& folder = r.reader.folder;
     QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "qur_real", "inuse"), std::string("1"));
     QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "wardan", "inuse"), std::string("0"));
-    QCOMPARE(r.reader.setting("config", "pnginuse"), std::string("1"));
-    QCOMPARE(r.reader.setting("config", "trnselected"), std::string("2"));
+    QCOMPARE(r.reader.setting(Setting::kPngInUse), std::string("1"));
+    QCOMPARE(r.reader.setting(Setting::kTrnSelected), std::string("2"));
     QCOMPARE(r.verseView->files.size(), size_t{2});  // the verse shown again with the new choice
     QVERIFY(r.reader.dir.read("/temp/wow1.htm").find("/pngs/2_255.png") != std::string::npos);
   }
@@ -532,7 +533,7 @@ class FrmQuranCommandsTest : public QObject {
   }
 
   void viewMushafWithoutTheCd() {
-    ReaderWindow r("1_1", {{"cdpath", "D:"}});
+    ReaderWindow r("1_1", {{Setting::kCdPath, "D:"}});
     r.window->mnViewMushaf->trigger();
     QCOMPARE(r.prompter.texts(), QStringList{"Input from CD is not available. Please insert the "
                                              "installation cd into your D: drive."});
@@ -544,8 +545,7 @@ class FrmQuranCommandsTest : public QObject {
     // The pages come from the data folder; a CD copy does not stand in for them.
     ReaderWindow r("1_1");
     r.reader.dir.write("/cd/data/trn.ini", "[1]\r\n");
-    r.reader.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath",
-                                  r.reader.dir.root() + "/cd");
+    WriteSetting(r.reader.folder, Setting::kCdPath, r.reader.dir.root() + "/cd");
     r.window->mnViewMushaf->trigger();
     QCOMPARE(r.prompter.texts(),
              QStringList{QString::fromStdString(
@@ -591,3 +591,4 @@ class FrmQuranCommandsTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(FrmQuranCommandsTest)
 #include "frm_quran_commands_test.moc"
+#include "storage/settings_table.h"

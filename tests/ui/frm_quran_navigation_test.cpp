@@ -63,8 +63,8 @@ class FrmQuranNavigationTest : public QObject {
     QFETCH(QString, savedVerse);
     QFETCH(QString, navjuz);
     QFETCH(QString, expectedKey);
-    TempFolder::Keys config;
-    if (!navjuz.isEmpty()) config.push_back({"navjuz", navjuz.toStdString()});
+    test::SettingValues config;
+    if (!navjuz.isEmpty()) config.push_back({Setting::kNavJuz, navjuz.toStdString()});
     ReaderWindow r(savedVerse.toStdString(), config);
 
     QCOMPARE(QString::fromStdString(r.key()), expectedKey);
@@ -280,7 +280,7 @@ class FrmQuranNavigationTest : public QObject {
   }
 
   void inJuzModeTheButtonsStopAtTheStretch() {
-    ReaderWindow r("2_141", {{"navjuz", "1"}});
+    ReaderWindow r("2_141", {{Setting::kNavJuz, "1"}});
     QVERIFY(r.window->quran->Command3->isEnabled());
     QVERIFY(!r.window->quran->Command4->isEnabled());
     r.window->SurahDirectory();

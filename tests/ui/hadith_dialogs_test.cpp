@@ -26,8 +26,8 @@ struct HadithReader : ReaderWindow {
     test::WriteHadithFixture(reader.dir);
   }
   std::string config() const { return reader.dir.read("/data/hadith/config.ini"); }
-  std::string textset(const char* key) const {
-    return reader.folder.ReadIniValue("/data/hadith/config.ini", "textset", key);
+  std::string textset(HadithSetting setting) const {
+    return StoredHadithSetting(reader.folder, setting).value_or("<absent>");
   }
 };
 
@@ -52,7 +52,7 @@ class HadithDialogsTest : public QObject {
     QCOMPARE(dialog.Combo3->currentText(), QString("17"));
     QCOMPARE(dialog.Combo3->count(), 9);  // 16 to 24
     QCOMPARE(dialog.Combo3->itemText(0), QString("16"));
-    r.reader.folder.WriteIniValue("/data/hadith/config.ini", "textset", "textsize", "0");
+    WriteHadithSetting(r.reader.folder, HadithSetting::kTextSize, "0");
     frmOptionHadith zero(r.reader.folder, r.prompter);
     QCOMPARE(zero.Combo3->currentText(), QString("4"));
   }
@@ -135,9 +135,9 @@ class HadithDialogsTest : public QObject {
     r.button("BtnHadithTextFormat")->click();
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(r.prompter.lastInitialColour, QColor(1, 2, 255));  // starts at the last chosen
-    QCOMPARE(r.textset("matan"), std::string("#0102FF"));
-    QCOMPARE(r.textset("notes"), std::string("olive"));
-    QCOMPARE(r.textset("textsize"), std::string("20"));
+    QCOMPARE(r.textset(HadithSetting::kMatan), std::string("#0102FF"));
+    QCOMPARE(r.textset(HadithSetting::kNotes), std::string("olive"));
+    QCOMPARE(r.textset(HadithSetting::kTextSize), std::string("20"));
     QCOMPARE(r.prompter.texts(), QStringList{"Text seeting was successfully saved."});
     QCOMPARE(r.prompter.shown.back().title, QString("Save Done"));
   }
@@ -165,10 +165,11 @@ class HadithDialogsTest : public QObject {
     }
     QCOMPARE(r.prompter.texts(), (QStringList{question, "Text seeting was successfully saved."}));
     QCOMPARE(r.prompter.shown[0].title, QString("Restore Default"));
-    const std::pair<const char*, const char*> expected[] = {
-        {"sanad", "teal"},  {"matan", "green"}, {"notes", "teal"},
-        {"textsize", "17"}, {"bg", "white"},    {"gentext", "black"}};
-    for (const auto& [key, value] : expected) QCOMPARE(r.textset(key), std::string(value));
+    using enum HadithSetting;
+    const std::pair<HadithSetting, const char*> expected[] = {
+        {kSanad, "teal"},  {kMatan, "green"},      {kNotes, "teal"},
+        {kTextSize, "17"}, {kBackground, "white"}, {kGeneralText, "black"}};
+    for (const auto& [setting, value] : expected) QCOMPARE(r.textset(setting), std::string(value));
   }
 
   void bookChoiceSave() {
@@ -328,4 +329,6 @@ class HadithDialogsTest : public QObject {
 };
 
 QALAMORA_UI_TEST_MAIN(HadithDialogsTest)
+#include "hadith/hadith_settings.h"
 #include "hadith_dialogs_test.moc"
+#include "storage/settings_table.h"

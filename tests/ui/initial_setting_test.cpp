@@ -25,7 +25,7 @@ class InitialSettingTest : public QObject {
 
   void theVersePageTabRefusesAsItsDialogDoesAndStaysAfterASave() {
     ReaderWindow r("2_255");
-    const std::string before = r.reader.setting("settings", "arabfontsize");
+    const std::string before = r.reader.setting(Setting::kArabFontSize);
     QStringList tabs;
     std::string afterRefusal, afterSave;
     bool tabStays = false;
@@ -35,10 +35,10 @@ class InitialSettingTest : public QObject {
         tabs << dialog.tabSettings->widget(i)->objectName();
       dialog.VersePage->Combo3->setCurrentText(QStringLiteral("big"));
       dialog.VersePage->Command1->click();
-      afterRefusal = r.reader.setting("settings", "arabfontsize");
+      afterRefusal = r.reader.setting(Setting::kArabFontSize);
       dialog.VersePage->Combo3->setCurrentText(QStringLiteral("31"));
       dialog.VersePage->Command1->click();
-      afterSave = r.reader.setting("settings", "arabfontsize");
+      afterSave = r.reader.setting(Setting::kArabFontSize);
       tabStays = !dialog.VersePage->isHidden();
       return dialog.result();
     });
@@ -60,7 +60,7 @@ class InitialSettingTest : public QObject {
   }
   void aStartVerseThatNamesNoVerseIsRefused() {
     QFETCH(QString, typed);
-    ReaderWindow r("2_255", {{"startverse", "1_3"}});
+    ReaderWindow r("2_255", {{Setting::kStartVerse, "1_3"}});
     QString shownBefore;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& dialog = static_cast<frmInitialSetting&>(d);
@@ -73,7 +73,7 @@ class InitialSettingTest : public QObject {
     QCOMPARE(shownBefore, QStringLiteral("3:1"));
     QCOMPARE(r.prompter.shown.size(), size_t{1});
     QVERIFY(r.prompter.texts().front() != QStringLiteral("Your start-up setting has been saved."));
-    QCOMPARE(r.reader.setting("config", "startverse"), std::string("1_3"));
+    QCOMPARE(r.reader.setting(Setting::kStartVerse), std::string("1_3"));
   }
 
   void theStartVerseAndNightReadingAreSavedAndTakeEffect() {
@@ -94,8 +94,8 @@ class InitialSettingTest : public QObject {
     QVERIFY(lastVerseFirst);
     QVERIFY(!boxEnabled);
     QCOMPARE(r.prompter.texts(), QStringList{"Your start-up setting has been saved."});
-    QCOMPARE(r.reader.setting("config", "startverse"), std::string("36_5"));
-    QCOMPARE(r.reader.setting("config", "nightreading"), std::string("1"));
+    QCOMPARE(r.reader.setting(Setting::kStartVerse), std::string("36_5"));
+    QCOMPARE(r.reader.setting(Setting::kNightReading), std::string("1"));
     QVERIFY(r.window->mnNightReading->isChecked());
 
     // Back to the last verse read.
@@ -113,7 +113,7 @@ class InitialSettingTest : public QObject {
     r.window->mnInitialSetting->trigger();
     QCOMPARE(shownVerse, QStringLiteral("5:36"));
     QVERIFY(shownNight);
-    QCOMPARE(r.reader.setting("config", "startverse"), std::string());
+    QCOMPARE(r.reader.setting(Setting::kStartVerse), std::string());
     QVERIFY(!r.window->mnNightReading->isChecked());
   }
 };

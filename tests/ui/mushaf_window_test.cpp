@@ -50,7 +50,7 @@ class MushafWindowTest : public QObject {
 
  private slots:
   void opensOnTheRememberedPageAndRemembersTheLast() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     int opened = 0;
     QString shown;
@@ -61,7 +61,7 @@ class MushafWindowTest : public QObject {
     });
     QCOMPARE(opened, 42);
     QCOMPARE(shown, QString("42"));
-    QCOMPARE(r.reader.setting("execute", "mushafpage"), std::string("43"));
+    QCOMPARE(r.reader.setting(Setting::kMushafPage), std::string("43"));
     QCOMPARE(r.driver.opened, QStringList{"frmMushaf"});
   }
 
@@ -74,7 +74,7 @@ class MushafWindowTest : public QObject {
   }
 
   void withoutTheDataTheReaderIsTold() {
-    ReaderWindow r("1_1", {{"cdpath", "D:"}});
+    ReaderWindow r("1_1", {{Setting::kCdPath, "D:"}});
     r.window->mnViewMushaf->trigger();
     QCOMPARE(r.prompter.texts(), QStringList{"Input from CD is not available. Please insert the "
                                              "installation cd into your D: drive."});
@@ -99,7 +99,7 @@ class MushafWindowTest : public QObject {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    ReaderWindow r("1_1", {}, {{"mushafpage", std::to_string(from)}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, std::to_string(from)}});
     test::WriteMushafFixture(r.reader.dir);
     int reached = 0;
     WithMushaf(r, r.window->mnViewMushaf, [&](frmMushaf& m) {
@@ -114,7 +114,7 @@ class MushafWindowTest : public QObject {
   }
 
   void facingPagesTurnTwoAtATime() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     QStringList seen;
     WithMushaf(r, r.window->mnViewMushaf, [&](frmMushaf& m) {
@@ -131,7 +131,7 @@ class MushafWindowTest : public QObject {
   }
 
   void theWheelAtAPagesEndAndZoomFromThePage() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     QList<int> seen;
     WithMushaf(r, r.window->mnViewMushaf, [&](frmMushaf& m) {
@@ -216,7 +216,7 @@ class MushafWindowTest : public QObject {
   }
 
   void doubleClickOpensTheVerseInTheVerseView() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     bool stillOpen = true;
     r.driver.steps.push_back([&](QDialog& dialog) {
@@ -233,7 +233,7 @@ class MushafWindowTest : public QObject {
   }
 
   void keyboardAloneMarksAndOpensAVerse() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     int firstMarked = 0, secondMarked = 0;
     r.driver.steps.push_back([&](QDialog& dialog) {
@@ -257,7 +257,7 @@ class MushafWindowTest : public QObject {
   }
 
   void thePopupMenuActsOnTheMarkedVerse() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     QStringList items;
     QString clipboard;
@@ -289,7 +289,7 @@ class MushafWindowTest : public QObject {
   }
 
   void versesOfAPageTheReaderStaysOnCountAsRead() {
-    ReaderWindow r("1_1", {}, {{"mushafpage", "42"}});
+    ReaderWindow r("1_1", {}, {{Setting::kMushafPage, "42"}});
     test::WriteMushafFixture(r.reader.dir);
     WithMushaf(r, r.window->mnViewMushaf, [&](frmMushaf& m) {
       QVERIFY(m.tmrRead->isActive());

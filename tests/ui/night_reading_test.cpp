@@ -31,7 +31,7 @@ class NightReadingTest : public QObject {
     QVERIFY(styles.isEmpty());
     r.window->mnNightReading->trigger();
     QVERIFY(r.window->mnNightReading->isChecked());
-    QCOMPARE(r.reader.setting("config", "nightreading"), std::string("1"));
+    QCOMPARE(r.reader.setting(Setting::kNightReading), std::string("1"));
     QCOMPARE(styles, QStringList{QString::fromStdString(NightPageStyle())});
     const QPalette night = QApplication::palette();
     QCOMPARE(night.color(QPalette::Base), QColor(0x12, 0x12, 0x12));
@@ -39,12 +39,12 @@ class NightReadingTest : public QObject {
     QVERIFY(night.color(QPalette::WindowText).lightness() > 200);
 
     r.window->mnNightReading->trigger();
-    QCOMPARE(r.reader.setting("config", "nightreading"), std::string("0"));
+    QCOMPARE(r.reader.setting(Setting::kNightReading), std::string("0"));
     QCOMPARE(styles.back(), QString());
     QCOMPARE(QApplication::palette(), day);
     // The reader's own page colours for the day are not touched.
-    QCOMPARE(r.reader.setting("settings", "backgroundcolor"),
-             ReaderWindow().reader.setting("settings", "backgroundcolor"));
+    QCOMPARE(r.reader.setting(Setting::kBackgroundColor),
+             ReaderWindow().reader.setting(Setting::kBackgroundColor));
   }
 
   void aLinkLabelMadeByDayTakesTheNightLinkColour() {
@@ -73,7 +73,7 @@ class NightReadingTest : public QObject {
       if (verse) pagesAtSwitch = verse->files.size();
     });
     // The verse view is the first made; the hook sees how many pages it had.
-    test::ReaderFolder folder({{"verse", "2_255"}}, {{"nightreading", "1"}});
+    test::ReaderFolder folder({{Setting::kVerse, "2_255"}}, {{Setting::kNightReading, "1"}});
     test::ScriptedPrompter prompter;
     test::FakeViews views;
     frmQuran window(folder.folder, prompter, views.factory());

@@ -219,7 +219,7 @@ class StudyRecordsTest : public QObject {
     r.window->mngMark->trigger();
     QCOMPARE(r.prompter.texts().back(),
              QString("Surah al-Baqarah 255:2 has been marked by system."));
-    QCOMPARE(r.reader.setting("execute", "bmark"), std::string("2_255"));
+    QCOMPARE(r.reader.setting(Setting::kBmark), std::string("2_255"));
 
     r.prompter.answers = {PromptAnswer::Yes};
     r.driver.steps.push_back([](QDialog& d) {

@@ -19,9 +19,11 @@ std::vector<IniSection> DefaultSettings(const IniDocument& catalogue) {
     if (sections.empty() || sections.back().name != row.section)
       sections.push_back({std::string(row.section), {}});
     std::string value(row.defaultValue);
-    // What the catalogue chooses decides these two.
-    if (row.key == "pnginuse") value = picture ? "1" : "0";
-    if (row.key == "trnselected") value = std::to_string(selected);
+    // What the catalogue chooses decides these two; the shipped folder's
+    // extraction pages show each verse's Arabic.
+    if (row.setting == Setting::kPngInUse) value = picture ? "1" : "0";
+    if (row.setting == Setting::kTrnSelected) value = std::to_string(selected);
+    if (row.setting == Setting::kExtWQuran) value = "1";
     sections.back().keys.emplace_back(std::string(row.key), std::move(value));
   }
   return sections;

@@ -14,7 +14,8 @@ namespace qalamora::data {
 // Every key with the value a new folder starts with. The text settings take
 // the Restore Default values of the text settings dialog (a missing size
 // reads "0", which would give every verse page a font size of 0); the
-// picture and selection counts follow the catalogue's "inuse" keys.
+// picture and selection counts follow the catalogue's "inuse" keys, and the
+// extraction pages show the Arabic verse.
 std::vector<IniSection> DefaultSettings(const IniDocument& catalogue);
 
 // Creates or completes the settings file below `root`.

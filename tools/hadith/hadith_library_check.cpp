@@ -6,6 +6,7 @@
 
 #include "hadith/hadith_book.h"
 #include "hadith/hadith_library_files.h"
+#include "hadith/hadith_settings.h"
 #include "storage/atomic_file.h"
 #include "storage/ini_document.h"
 #include "text/windows1256.h"
@@ -34,8 +35,6 @@ struct StoredEntry {
   std::string hadno, kitab, bab;
 };
 
-const char* const kTextSettingKeys[] = {"bg",    "sanad", "matan",    "notes",  "sunan",
-                                        "kitab", "bab",   "textsize", "gentext"};
 const char* const kEntryKeys[] = {"hadith", "hadno", "kitab", "bab", "tost"};
 
 // Long lists of problems from one broken book help nobody.
@@ -264,9 +263,9 @@ std::vector<std::string> CheckHadithLibrary(const std::string& root) {
     return {"the hadith library has no book list (" + std::string(kBookListFile) + ")"};
   if (!config)
     return {"the hadith library has no configuration (" + std::string(kHadithConfigFile) + ")"};
-  for (const char* key : kTextSettingKeys)
-    if (config->value("textset", key).value_or("").empty())
-      problems.push_back(std::string("config.ini [textset] has no ") + key);
+  for (const HadithSettingRow& row : HadithSettingsTable())
+    if (config->value(kHadithTextSection, row.key).value_or("").empty())
+      problems.push_back("config.ini [textset] has no " + std::string(row.key));
   const std::vector<std::string> sections = list->sections();
   for (size_t i = 0; i < sections.size(); ++i) {
     if (sections[i] != std::to_string(i + 1)) {

@@ -3,17 +3,12 @@
 #include <map>
 #include <utility>
 
+#include "hadith/hadith_settings.h"
+
 namespace qalamora::data {
 namespace {
 
 constexpr const char* kEol = "\r\n";
-
-// The defaults of the hadith text settings dialog, and header colours that go with them.
-const std::pair<const char*, const char*> kTextSettings[] = {
-    {"bg", "white"},   {"sanad", "teal"},   {"matan", "green"},
-    {"notes", "teal"}, {"sunan", "maroon"}, {"kitab", "navy"},
-    {"bab", "purple"}, {"textsize", "17"},  {"gentext", "black"},
-};
 
 class IniWriter {
  public:
@@ -109,8 +104,9 @@ void PutBookInConfig(IniDocument& config, const HadithBook& book, int number) {
 }
 
 void PutMissingTextSettings(IniDocument& config) {
-  for (const auto& [key, value] : kTextSettings)
-    if (!config.value("textset", key)) Set(config, "textset", key, value);
+  for (const HadithSettingRow& row : HadithSettingsTable())
+    if (!config.value(kHadithTextSection, row.key))
+      Set(config, std::string(kHadithTextSection), std::string(row.key), row.defaultValue);
 }
 
 }  // namespace qalamora::data

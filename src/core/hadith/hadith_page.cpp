@@ -1,6 +1,7 @@
 #include "hadith/hadith_page.h"
 
 #include "hadith/hadith_session.h"
+#include "hadith/hadith_settings.h"
 #include "hadith/hadith_store.h"
 #include "records/reading_records.h"
 #include "show_temp_page.h"
@@ -40,11 +41,12 @@ std::string HeadingText(const ProgramFolder& folder, const std::string& key,
 
 std::string Header(const ProgramFolder& folder, std::string_view book, std::string_view kitab,
                    std::string_view bab) {
-  return "<b><font color=" + GetConfigH(folder, "textset", "sunan") + ">" +
+  return "<b><font color=" + ReadHadithSetting(folder, HadithSetting::kSunan) + ">" +
          GetConfigH(folder, book, "arab") +
-         "</font></b> / <b><font color=" + GetConfigH(folder, "textset", "kitab") + ">" +
-         std::string(kitab) + "</font></b><BR><font color=" + GetConfigH(folder, "textset", "bab") +
-         ">" + std::string(bab) + "</font><hr size=1>";
+         "</font></b> / <b><font color=" + ReadHadithSetting(folder, HadithSetting::kKitab) + ">" +
+         std::string(kitab) +
+         "</font></b><BR><font color=" + ReadHadithSetting(folder, HadithSetting::kBab) + ">" +
+         std::string(bab) + "</font><hr size=1>";
 }
 
 std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page) {
@@ -57,11 +59,14 @@ std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithP
 
 std::string ColourHadithMarkers(const ProgramFolder& folder, std::string_view text) {
   std::string out(text);
-  ReplaceAll(out, "#SANAD#", "<font color='" + GetConfigH(folder, "textset", "sanad") + "'>");
-  ReplaceAll(out, "#MATAN#",
-             "</font><br><BR><font color='" + GetConfigH(folder, "textset", "matan") + "'>");
-  ReplaceAll(out, "#NOTAS#",
-             "</font><BR><BR><font color='" + GetConfigH(folder, "textset", "notes") + "'>");
+  ReplaceAll(out, "#SANAD#",
+             "<font color='" + ReadHadithSetting(folder, HadithSetting::kSanad) + "'>");
+  ReplaceAll(
+      out, "#MATAN#",
+      "</font><br><BR><font color='" + ReadHadithSetting(folder, HadithSetting::kMatan) + "'>");
+  ReplaceAll(
+      out, "#NOTAS#",
+      "</font><BR><BR><font color='" + ReadHadithSetting(folder, HadithSetting::kNotes) + "'>");
   return out;
 }
 
@@ -92,7 +97,7 @@ HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& ses
                            std::string_view hadithKey) {
   HadithPage page;
   const std::string book = SplitHadithKey(hadithKey).book;
-  const std::string background = GetConfigH(folder, "textset", "bg");
+  const std::string background = ReadHadithSetting(folder, HadithSetting::kBackground);
   const std::string text = EntryText(folder, hadithKey, page);
   std::string bab;
   if (!session.babHeadingShown)
@@ -101,7 +106,7 @@ HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& ses
       HeadingText(folder, book + "_" + session.currentKitabEntry, page.notices);
   const std::string header = Header(folder, book, kitab, bab);
   const std::string title = TranslateKeyHadith(folder, hadithKey);
-  const std::string size = GetConfigH(folder, "textset", "textsize");
+  const std::string size = ReadHadithSetting(folder, HadithSetting::kTextSize);
   page.html = std::string(kHead) + Title(title) + Style(size) + Body(background, header, text);
   return page;
 }
@@ -135,11 +140,11 @@ HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view
     return page;
   }
   const std::string book = SplitHadithKey(hadithKey).book;
-  const std::string background = GetConfigH(folder, "textset", "bg");
+  const std::string background = ReadHadithSetting(folder, HadithSetting::kBackground);
   const std::string text = EntryText(folder, hadithKey, page);
   const HadithHeadings headings = EntryHeadings(folder, hadithKey, page.notices);
   const std::string header = Header(folder, book, headings.kitab, headings.bab);
-  const std::string size = GetConfigH(folder, "textset", "textsize");
+  const std::string size = ReadHadithSetting(folder, HadithSetting::kTextSize);
   const std::string title = TranslateKeyHadith(folder, hadithKey);
   page.html = std::string(kHead) + Style(size) + Title(title) + Body(background, header, text);
   return page;

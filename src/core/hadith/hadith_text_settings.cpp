@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "hadith/hadith_store.h"
+#include "hadith/hadith_settings.h"
 #include "storage/program_folder.h"
 #include "text/numeric_text.h"
 #include "text/string_edit.h"
@@ -21,15 +21,21 @@ std::vector<std::string> HadithTextSizes() {
 }
 
 HadithTextSettings LoadHadithTextSettings(const ProgramFolder& folder) {
-  const auto value = [&](const char* key) { return GetConfigH(folder, "textset", key); };
-  HadithTextSettings settings{value("sanad"), value("matan"),   value("bg"),
-                              value("notes"), value("gentext"), value("textsize")};
+  const auto value = [&](HadithSetting setting) { return ReadHadithSetting(folder, setting); };
+  using enum HadithSetting;
+  HadithTextSettings settings{value(kSanad), value(kMatan),       value(kBackground),
+                              value(kNotes), value(kGeneralText), value(kTextSize)};
   if (settings.textsize == "0") settings.textsize = "4";
   return settings;
 }
 
 HadithTextSettings DefaultHadithTextSettings() {
-  return {"teal", "green", "white", "teal", "black", "17"};
+  const auto value = [](HadithSetting setting) {
+    return std::string(HadithSettingRowOf(setting).defaultValue);
+  };
+  using enum HadithSetting;
+  return {value(kSanad), value(kMatan),       value(kBackground),
+          value(kNotes), value(kGeneralText), value(kTextSize)};
 }
 
 std::string HadithColourText(int red, int green, int blue) {
@@ -61,13 +67,14 @@ HadithSettingsCheck CheckHadithTextSettings(const HadithTextSettings& settings) 
 }
 
 bool SaveHadithTextSettings(const ProgramFolder& folder, const HadithTextSettings& settings) {
-  const std::pair<const char*, const std::string&> values[] = {
-      {"matan", settings.matan}, {"notes", settings.notes},     {"bg", settings.bg},
-      {"sanad", settings.sanad}, {"gentext", settings.gentext}, {"textsize", settings.textsize},
+  using enum HadithSetting;
+  const std::pair<HadithSetting, const std::string&> values[] = {
+      {kMatan, settings.matan}, {kNotes, settings.notes},         {kBackground, settings.bg},
+      {kSanad, settings.sanad}, {kGeneralText, settings.gentext}, {kTextSize, settings.textsize},
   };
   bool saved = true;
-  for (const auto& [key, value] : values)
-    saved = folder.WriteIniValue(kHadithConfigFile, "textset", key, value) && saved;
+  for (const auto& [setting, value] : values)
+    saved = WriteHadithSetting(folder, setting, value) && saved;
   return saved;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "hadith/hadith_page.h"
+#include "hadith/hadith_settings.h"
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
@@ -52,10 +53,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-std::string ConfigFlag(const ProgramFolder& folder, std::string_view key) {
-  return folder.ReadIniValue(kSettingsFile, "config", key);
-}
-
 struct TranslationStyle {
   std::string dir, colour, size, face;
 };
@@ -64,20 +61,20 @@ TranslationStyle StyleOf(const ProgramFolder& folder, std::string_view translati
   TranslationStyle style;
   style.dir = CatalogueValue(folder, translation, "dir");
   if (CatalogueValue(folder, translation, "lang") == "ar") {
-    style.colour = PageSetting(folder, "arabfontcolor");
-    style.size = PageSetting(folder, "arabfontsize");
+    style.colour = ReadSetting(folder, Setting::kArabFontColor);
+    style.size = ReadSetting(folder, Setting::kArabFontSize);
     style.face = "Traditional Arabic";
   } else {
-    style.colour = PageSetting(folder, "ajamfontcolor");
-    style.size = PageSetting(folder, "ajamfontsize");
-    style.face = PageSetting(folder, "ajamfonttype");
+    style.colour = ReadSetting(folder, Setting::kAjamFontColor);
+    style.size = ReadSetting(folder, Setting::kAjamFontSize);
+    style.face = ReadSetting(folder, Setting::kAjamFontType);
   }
   return style;
 }
 
 std::string ArabicPart(const ProgramFolder& folder, std::string_view key) {
-  if (ConfigFlag(folder, "extwquran") != "1") return "";
-  if (ConfigFlag(folder, "extractpng") == "1")
+  if (ReadSetting(folder, Setting::kExtWQuran) != "1") return "";
+  if (ReadSetting(folder, Setting::kExtractPng) == "1")
     return "<P align=center><img src='" + Replaced(folder.Root(), "\\", "/") +
            std::string(kPictureFolder) + std::string(key) + ".png'></p>";
   return GetQuranText(folder, GetAfter(key, "_") + ":" + GetBefore(key, "_"));
@@ -156,7 +153,7 @@ std::string ExtractGetQuran(const ProgramFolder& folder, std::string_view key,
   std::string block = "<P dir=ltr><B><font face ='traditional arabic' size=2>" +
                       TranslateKey(key, 1, "Ayat", "Surah") +
                       "</font></b></p><p dir=rtl style='font-family:traditional arabic;font-size:" +
-                      PageSetting(folder, "arabfontsize") + ";color:" + colour + "'>" +
+                      ReadSetting(folder, Setting::kArabFontSize) + ";color:" + colour + "'>" +
                       ArabicPart(folder, key) + "</p>";
   for (const std::string& translation : translations)
     block += TranslationPart(folder, key, translation);
@@ -174,10 +171,11 @@ ExtractPart ExtractGetHadith(const ProgramFolder& folder, std::string_view item)
   const HadithHeadings headings = EntryHeadings(folder, item, part.notices);
   const std::string book = SplitHadithKey(item).book;
   part.html = "<p style='font-family:traditional arabic;font-size:22' dir='rtl'><b><font color=" +
-              GetConfigH(folder, "textset", "sunan") + ">" + GetConfigH(folder, book, "arab") +
-              "</font></b> / <b><font color=" + GetConfigH(folder, "textset", "kitab") + ">" +
-              headings.kitab +
-              "</font></b><BR><font color=" + GetConfigH(folder, "textset", "bab") + ">" +
+              ReadHadithSetting(folder, HadithSetting::kSunan) + ">" +
+              GetConfigH(folder, book, "arab") +
+              "</font></b> / <b><font color=" + ReadHadithSetting(folder, HadithSetting::kKitab) +
+              ">" + headings.kitab +
+              "</font></b><BR><font color=" + ReadHadithSetting(folder, HadithSetting::kBab) + ">" +
               headings.bab + "</font><BR><BR>" + ColourHadithMarkers(folder, text.text) + "</p>";
   return part;
 }

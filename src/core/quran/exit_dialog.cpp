@@ -3,12 +3,13 @@
 #include "quran/captions.h"
 #include "quran/quran_session.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
 
 bool QuitNeedsExitDialog(const ProgramFolder& folder, std::string_view currentKey) {
-  return folder.ReadExecute("verse") != currentKey;
+  return ReadSetting(folder, Setting::kVerse) != currentKey;
 }
 
 std::string ExitSaveCaption(std::string_view currentKey) {
@@ -19,11 +20,10 @@ ExitOutcome ApplyExitChoice(const ProgramFolder& folder, ExitChoice choice,
                             const QuranSession& session) {
   if (choice == ExitChoice::Cancel) return {false, std::nullopt};
   if (choice == ExitChoice::ExitWithoutSaving) return {true, std::nullopt};
-  bool written =
-      folder.WriteIniValue(kSettingsFile, "config", "navjuz", session.juzMode ? "1" : "0");
-  written &= folder.WriteIniValue(kSettingsFile, "execute", "verse", session.currentKey);
-  written &= folder.WriteIniValue(kSettingsFile, "execute", "tran", session.tran);
-  written &= folder.WriteIniValue(kSettingsFile, "execute", "cabhead", session.cabhead);
+  bool written = WriteSetting(folder, Setting::kNavJuz, session.juzMode ? "1" : "0");
+  written &= WriteSetting(folder, Setting::kVerse, session.currentKey);
+  written &= WriteSetting(folder, Setting::kTran, session.tran);
+  written &= WriteSetting(folder, Setting::kCabhead, session.cabhead);
   if (!written)
     return {false, Notice{"Your verse could not be saved.", std::string(kExitDialogTitle),
                           NoticeIcon::Critical}};

@@ -18,9 +18,8 @@ namespace {
 
 // A "multi" = "0" text may only be shown alone (the picture aside).
 bool RefusedBesideOthers(const ProgramFolder& folder) {
-  const int selected =
-      std::max(0, ParseNumber(folder.ReadIniValue(kSettingsFile, "config", "trnselected")));
-  const bool picture = folder.ReadIniValue(kSettingsFile, "config", "pnginuse") == "1";
+  const int selected = std::max(0, ParseNumber(ReadSetting(folder, Setting::kTrnSelected)));
+  const bool picture = ReadSetting(folder, Setting::kPngInUse) == "1";
   return picture ? selected >= 3 : selected >= 2;
 }
 
@@ -63,14 +62,14 @@ std::string MultiTranslationSupport(const ProgramFolder& folder, std::string_vie
     if (inUse != 1) block += "<hr size=1>";
     if (lang != "ar") {
       block += "<br><span dir=" + dir +
-               " style='font-family:" + PageSetting(folder, "ajamfonttype") +
-               ";font-size:" + PageSetting(folder, "ajamfontsize") +
-               ";color:" + PageSetting(folder, "ajamfontcolor") + "'><p><b>" + regname +
+               " style='font-family:" + ReadSetting(folder, Setting::kAjamFontType) +
+               ";font-size:" + ReadSetting(folder, Setting::kAjamFontSize) +
+               ";color:" + ReadSetting(folder, Setting::kAjamFontColor) + "'><p><b>" + regname +
                "</b><BR><BR>" + entry + "</p></span>";
     } else {
       block += "<br><span dir=" + dir + " style='font-family:traditional arabic;font-size:" +
-               PageSetting(folder, "arabfontsize") +
-               ";color:" + PageSetting(folder, "arabfontcolor") + "'><B>" + regname +
+               ReadSetting(folder, Setting::kArabFontSize) +
+               ";color:" + ReadSetting(folder, Setting::kArabFontColor) + "'><B>" + regname +
                "</b><BR><BR>" + entry + "</p></span> ";
     }
   }

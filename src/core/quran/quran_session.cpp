@@ -3,21 +3,22 @@
 #include "quran/start_verse.h"
 #include "quran/verse_key.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 
 std::string StartupVerseKey(const ProgramFolder& folder) {
   if (std::string fixed = FixedStartVerse(folder); !fixed.empty()) return fixed;
-  std::string key = folder.ReadExecute("verse");
-  return IsVerseKey(key) ? key : "1_1";
+  std::string key = ReadSetting(folder, Setting::kVerse);
+  return IsVerseKey(key) ? key : std::string(DefaultOf(Setting::kVerse));
 }
 
 QuranSession StartQuranSession(const ProgramFolder& folder) {
   QuranSession session;
   session.currentKey = StartupVerseKey(folder);
-  session.tran = folder.ReadExecute("tran");
-  session.cabhead = folder.ReadExecute("cabhead");
-  session.juzMode = folder.ReadIniValue(kSettingsFile, "config", "navjuz") == "1";
+  session.tran = ReadSetting(folder, Setting::kTran);
+  session.cabhead = ReadSetting(folder, Setting::kCabhead);
+  session.juzMode = ReadSetting(folder, Setting::kNavJuz) == "1";
   return session;
 }
 

@@ -18,11 +18,13 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
   const std::string dir = CatalogueValue(folder, text, "dir");
   const std::string charset = CatalogueValue(folder, text, "charset");
   const bool arabic = CatalogueValue(folder, text, "lang") == "ar";
-  auto setting = [&folder](std::string_view name) { return PageSetting(folder, name); };
-  const std::string background = setting("backgroundcolor");
-  const std::string font = arabic ? "Traditional Arabic" : setting("ajamfonttype");
-  const std::string colour = setting(arabic ? "arabfontcolor" : "ajamfontcolor");
-  const std::string size = setting(arabic ? "arabfontsize" : "ajamfontsize");
+  const std::string background = ReadSetting(folder, Setting::kBackgroundColor);
+  const std::string font =
+      arabic ? "Traditional Arabic" : ReadSetting(folder, Setting::kAjamFontType);
+  const std::string colour =
+      ReadSetting(folder, arabic ? Setting::kArabFontColor : Setting::kAjamFontColor);
+  const std::string size =
+      ReadSetting(folder, arabic ? Setting::kArabFontSize : Setting::kAjamFontSize);
   const std::string bodyRule =
       "body      { font-family:" + font + "; color: " + colour + ";font-size:" + size + " }";
 
@@ -30,7 +32,7 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
                      PageTitle(TranslateKey(key, 1, "Ayat", "Surah"), PageCharset(charset)) +
                      "</title>" + StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
                      "</head><BODY dir=" + dir + " BGCOLOR='" + background + "'>";
-  if (folder.ReadIniValue(kSettingsFile, "config", "singlewpng") == "1")
+  if (ReadSetting(folder, Setting::kSingleWPng) == "1")
     page += "<P align=center><img src='" + UrlPath(folder.Root()) + std::string(kPictureFolder) +
             std::string(key) + ".png'><hr size=1></p>";
   // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its

@@ -2,17 +2,18 @@
 
 #include "quran/verse_key.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 
 std::string FixedStartVerse(const ProgramFolder& folder) {
-  std::string key = folder.ReadIniValue(kSettingsFile, "config", "startverse");
+  std::string key = ReadSetting(folder, Setting::kStartVerse);
   return IsVerseKey(key) ? key : std::string();
 }
 
 bool SetFixedStartVerse(const ProgramFolder& folder, std::string_view key) {
   if (!key.empty() && !IsVerseKey(key)) return false;
-  return folder.WriteIniValue(kSettingsFile, "config", "startverse", std::string(key));
+  return WriteSetting(folder, Setting::kStartVerse, key);
 }
 
 }  // namespace qalamora

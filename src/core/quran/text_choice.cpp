@@ -5,6 +5,7 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_key.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 
@@ -32,8 +33,8 @@ TextChoiceSaved SaveTrn(const ProgramFolder& folder, const std::vector<TextChoic
     ++count;
     picture |= node.key == kPictureText;
   }
-  written &= folder.WriteIniValue(kSettingsFile, "config", "pnginuse", picture ? "1" : "0");
-  written &= folder.WriteIniValue(kSettingsFile, "config", "trnselected", std::to_string(count));
+  written &= WriteSetting(folder, Setting::kPngInUse, picture ? "1" : "0");
+  written &= WriteSetting(folder, Setting::kTrnSelected, std::to_string(count));
   if (!written)
     return {false,
             {"Your selection could not be saved.", "Multi-Translation", NoticeIcon::Critical},

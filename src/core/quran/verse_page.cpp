@@ -16,7 +16,7 @@ namespace qalamora {
 
 std::string BuildVersePage(const ProgramFolder& folder, QuranSession& session,
                            std::string_view title) {
-  const std::string background = PageSetting(folder, "backgroundcolor");
+  const std::string background = ReadSetting(folder, Setting::kBackgroundColor);
   // The block first: it finds the charset the head must declare.
   const std::string body = MultiTranslationSupport(folder, session.currentKey, session);
   const std::string_view charset = PageCharset(session.pageCharset);

@@ -19,6 +19,7 @@
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -335,8 +336,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   }
   if (setMark) {
     written.emplace_back(folder.Path(kSettingsFile));
-    if (!folder.WriteIniValue(kSettingsFile, "execute", "bmark", set.systemMark))
-      return undo("the system mark");
+    if (!WriteSetting(folder, Setting::kBmark, set.systemMark)) return undo("the system mark");
   }
   report.counts = {tags, mark, floats, groups, notes, lookups, results, links};
   report.ok = true;

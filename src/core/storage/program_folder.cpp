@@ -12,6 +12,7 @@
 #include "storage/atomic_file.h"
 #include "storage/cinifile.h"
 #include "storage/reader_overlay.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
@@ -79,18 +80,6 @@ bool ProgramFolder::WriteIniValue(std::string_view relative, std::string_view se
   return ini.Success();
 }
 
-std::string ProgramFolder::ReadSetting(std::string_view key) const {
-  return ReadWith(Path(kSettingsFile), "settings", key, "0");
-}
-
-std::string ProgramFolder::ReadExecute(std::string_view key) const {
-  return ReadWith(Path(kSettingsFile), "execute", key, "0");
-}
-
-void ProgramFolder::WriteExecute(std::string_view key, std::string_view value) const {
-  WriteIniValue(kSettingsFile, "execute", key, value);
-}
-
 std::vector<std::string> ProgramFolder::IniKeys(std::string_view relative,
                                                 std::string_view section) const {
   cInifile ini;
@@ -128,9 +117,7 @@ std::string ProgramFolder::ReadINILang(std::string_view key, std::string_view se
   return ReadWith(Path(kTranslationInfoFile), section, key, "");
 }
 
-std::string ProgramFolder::GetCdPath() const {
-  return ReadWith(Path(kSettingsFile), "config", "cdpath", "");
-}
+std::string ProgramFolder::GetCdPath() const { return ReadSetting(*this, Setting::kCdPath); }
 
 bool ProgramFolder::CdDataAvailable() const {
   const std::string cd = GetCdPath();

@@ -35,10 +35,6 @@ class ProgramFolder {
                            std::string_view key) const;
   bool WriteIniValue(std::string_view relative, std::string_view section, std::string_view key,
                      std::string_view value) const;
-  // Section "settings" / "execute" of the settings file, "0" when absent.
-  std::string ReadSetting(std::string_view key) const;
-  std::string ReadExecute(std::string_view key) const;
-  void WriteExecute(std::string_view key, std::string_view value) const;
   // Key names of a section, and section names of a file, in file order.
   std::vector<std::string> IniKeys(std::string_view relative, std::string_view section) const;
   std::vector<std::string> IniSections(std::string_view relative) const;

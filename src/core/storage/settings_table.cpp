@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
+#include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
@@ -12,30 +14,39 @@ namespace {
 using enum SettingKind;
 
 constexpr SettingRow kRows[] = {
-    {"config", "cdpath", "", kText},
-    {"config", "navjuz", "0", kFlag},
-    {"config", "pnginuse", "0", kFlag},
-    {"config", "trnselected", "0", kText},
-    {"config", "singlewpng", "0", kFlag},
-    {"config", "extwquran", "1", kFlag},
-    {"config", "extractpng", "0", kFlag},
-    {"config", "nightreading", "0", kFlag},
-    {"config", "startverse", "", kText},
-    {"settings", "ajamfonttype", "Arial", kFontFace},
-    {"settings", "arabfontsize", "28", kFontSize},
-    {"settings", "ajamfontsize", "20", kFontSize},
-    {"settings", "ajamfontcolor", "blue", kColour},
-    {"settings", "arabfontcolor", "black", kColour},
-    {"settings", "backgroundcolor", "white", kColour},
-    {"execute", "verse", "1_1", kText},
-    {"execute", "tran", "0", kText},
-    {"execute", "cabhead", "", kText},
-    {"execute", "bmark", "0", kText},
-    {"execute", "mushafpage", "1", kText},
-    // The main window as the reader left it (storage/window_placement.h).
-    {"window", "placement", "", kText},
-    {"window", "maximised", "0", kFlag},
+    {Setting::kCdPath, "config", "cdpath", "", kText},
+    {Setting::kNavJuz, "config", "navjuz", "0", kFlag},
+    {Setting::kPngInUse, "config", "pnginuse", "0", kFlag},
+    {Setting::kTrnSelected, "config", "trnselected", "0", kText},
+    {Setting::kSingleWPng, "config", "singlewpng", "0", kFlag},
+    // Off unless the data sets it up; the shipped folder does (qalamora-data).
+    {Setting::kExtWQuran, "config", "extwquran", "0", kFlag},
+    {Setting::kExtractPng, "config", "extractpng", "0", kFlag},
+    {Setting::kNightReading, "config", "nightreading", "0", kFlag},
+    {Setting::kStartVerse, "config", "startverse", "", kText},
+    {Setting::kAjamFontType, "settings", "ajamfonttype", "Arial", kFontFace},
+    {Setting::kArabFontSize, "settings", "arabfontsize", "28", kFontSize},
+    {Setting::kAjamFontSize, "settings", "ajamfontsize", "20", kFontSize},
+    {Setting::kAjamFontColor, "settings", "ajamfontcolor", "blue", kColour},
+    {Setting::kArabFontColor, "settings", "arabfontcolor", "black", kColour},
+    {Setting::kBackgroundColor, "settings", "backgroundcolor", "white", kColour},
+    {Setting::kVerse, "execute", "verse", "1_1", kText},
+    {Setting::kTran, "execute", "tran", "0", kText},
+    // Shown as it stands in the hadith caption until a hadith is opened.
+    {Setting::kCabhead, "execute", "cabhead", "0", kText},
+    {Setting::kBmark, "execute", "bmark", "0", kText},
+    {Setting::kMushafPage, "execute", "mushafpage", "1", kText},
+    {Setting::kWindowPlacement, "window", "placement", "", kText},
+    {Setting::kWindowMaximised, "window", "maximised", "0", kFlag},
 };
+
+// SettingRowOf indexes the table by the enumeration.
+constexpr bool InEnumerationOrder() {
+  for (size_t i = 0; i < std::size(kRows); ++i)
+    if (static_cast<size_t>(kRows[i].setting) != i) return false;
+  return true;
+}
+static_assert(InEnumerationOrder(), "one row per Setting, in the enumeration's order");
 
 // The colour names every browser knows (CSS level 4), lower case and sorted.
 constexpr std::array<std::string_view, 148> kColourNames = {
@@ -221,11 +232,7 @@ bool IsFontFace(std::string_view value) {
 
 std::span<const SettingRow> SettingsTable() { return kRows; }
 
-const SettingRow* FindSetting(std::string_view section, std::string_view key) {
-  for (const SettingRow& row : kRows)
-    if (row.section == section && row.key == key) return &row;
-  return nullptr;
-}
+const SettingRow& SettingRowOf(Setting setting) { return kRows[static_cast<size_t>(setting)]; }
 
 bool IsValidSettingValue(SettingKind kind, std::string_view value) {
   switch (kind) {
@@ -243,11 +250,21 @@ bool IsValidSettingValue(SettingKind kind, std::string_view value) {
   return false;
 }
 
-std::string PageSetting(const ProgramFolder& folder, std::string_view key) {
-  const SettingRow* row = FindSetting("settings", key);
-  if (!row) return folder.ReadSetting(key);
-  std::string value = folder.ReadSetting(key);
-  return IsValidSettingValue(row->kind, value) ? value : std::string(row->defaultValue);
+std::optional<std::string> StoredSetting(const ProgramFolder& folder, Setting setting) {
+  const SettingRow& row = SettingRowOf(setting);
+  return IniStore::Shared().value(folder.Path(kSettingsFile), row.section, row.key);
+}
+
+std::string ReadSetting(const ProgramFolder& folder, Setting setting) {
+  const SettingRow& row = SettingRowOf(setting);
+  std::optional<std::string> value = StoredSetting(folder, setting);
+  return value && IsValidSettingValue(row.kind, *value) ? std::move(*value)
+                                                        : std::string(row.defaultValue);
+}
+
+bool WriteSetting(const ProgramFolder& folder, Setting setting, std::string_view value) {
+  const SettingRow& row = SettingRowOf(setting);
+  return folder.WriteIniValue(kSettingsFile, row.section, row.key, value);
 }
 
 }  // namespace qalamora

@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
-
-constexpr std::string_view kSection = "window";
-constexpr std::string_view kPlacementKey = "placement";
-constexpr std::string_view kMaximisedKey = "maximised";
 
 std::optional<int> WholeNumber(std::string_view text) {
   int value = 0;
@@ -42,15 +39,13 @@ std::string FormatWindowPlacement(const WindowPlacement& placement) {
 }
 
 std::optional<WindowPlacement> ReadWindowPlacement(const ProgramFolder& folder) {
-  return ParseWindowPlacement(folder.ReadIniValue(kSettingsFile, kSection, kPlacementKey),
-                              folder.ReadIniValue(kSettingsFile, kSection, kMaximisedKey) == "1");
+  return ParseWindowPlacement(ReadSetting(folder, Setting::kWindowPlacement),
+                              ReadSetting(folder, Setting::kWindowMaximised) == "1");
 }
 
 bool WriteWindowPlacement(const ProgramFolder& folder, const WindowPlacement& placement) {
-  return folder.WriteIniValue(kSettingsFile, kSection, kPlacementKey,
-                              FormatWindowPlacement(placement)) &&
-         folder.WriteIniValue(kSettingsFile, kSection, kMaximisedKey,
-                              placement.maximised ? "1" : "0");
+  return WriteSetting(folder, Setting::kWindowPlacement, FormatWindowPlacement(placement)) &&
+         WriteSetting(folder, Setting::kWindowMaximised, placement.maximised ? "1" : "0");
 }
 
 }  // namespace qalamora

@@ -28,10 +28,10 @@ QComboBox* SizeList(QWidget* parent) {
 void Show(QComboBox* combo, const QString& value) { combo->setCurrentText(value); }
 
 // Why a typed value cannot be saved; empty when it can.
-QString Refusal(const char* key, const QString& value) {
+QString Refusal(Setting setting, const QString& value) {
   const auto bytes = ToProgramText(value);
   if (!bytes) return QStringLiteral("\"%1\" holds characters that cannot be stored.").arg(value);
-  const SettingKind kind = FindSetting("settings", key)->kind;
+  const SettingKind kind = SettingRowOf(setting).kind;
   if (IsValidSettingValue(kind, *bytes)) return {};
   switch (kind) {
     case SettingKind::kFontSize:
@@ -121,40 +121,43 @@ frmOption::frmOption(const ProgramFolder& folder, Prompter& prompter, VerseHost&
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
   // What the verse pages use: a missing or damaged setting shows its default.
-  ShowValues([this](const char* key) { return ToQString(PageSetting(folder_, key)); });
+  ShowValues([this](Setting setting) { return ToQString(ReadSetting(folder_, setting)); });
 }
 
-void frmOption::ShowValues(const std::function<QString(const char* key)>& value) {
-  Show(AjamFontType, value("ajamfonttype"));
-  Show(Combo3, value("arabfontsize"));
-  Show(Combo4, value("ajamfontsize"));
-  ArabFontColor->setText(value("arabfontcolor"));
-  AjamFontColor->setText(value("ajamfontcolor"));
-  BgArabColor->setText(value("backgroundcolor"));
+void frmOption::ShowValues(const std::function<QString(Setting setting)>& value) {
+  Show(AjamFontType, value(Setting::kAjamFontType));
+  Show(Combo3, value(Setting::kArabFontSize));
+  Show(Combo4, value(Setting::kAjamFontSize));
+  ArabFontColor->setText(value(Setting::kArabFontColor));
+  AjamFontColor->setText(value(Setting::kAjamFontColor));
+  BgArabColor->setText(value(Setting::kBackgroundColor));
 }
 
-bool frmOption::SaveText(const char* key, const QString& value) {
+bool frmOption::SaveText(Setting setting, const QString& value) {
   const auto bytes = ToProgramText(value);
-  return bytes && folder_.WriteIniValue(kSettingsFile, "settings", key, *bytes);
+  return bytes && WriteSetting(folder_, setting, *bytes);
 }
 
 void frmOption::SaveChanges() {
-  const std::pair<const char*, QString> values[] = {
-      {"ajamfonttype", AjamFontType->currentText()}, {"arabfontsize", Combo3->currentText()},
-      {"ajamfontsize", Combo4->currentText()},       {"ajamfontcolor", AjamFontColor->text()},
-      {"arabfontcolor", ArabFontColor->text()},      {"backgroundcolor", BgArabColor->text()},
+  const std::pair<Setting, QString> values[] = {
+      {Setting::kAjamFontType, AjamFontType->currentText()},
+      {Setting::kArabFontSize, Combo3->currentText()},
+      {Setting::kAjamFontSize, Combo4->currentText()},
+      {Setting::kAjamFontColor, AjamFontColor->text()},
+      {Setting::kArabFontColor, ArabFontColor->text()},
+      {Setting::kBackgroundColor, BgArabColor->text()},
   };
   // Check first, so a refused value leaves the file as it was and never
   // reaches a page.
-  for (const auto& [key, value] : values) {
-    if (const QString problem = Refusal(key, value); !problem.isEmpty()) {
+  for (const auto& [setting, value] : values) {
+    if (const QString problem = Refusal(setting, value); !problem.isEmpty()) {
       prompter_.Warn(QStringLiteral("The text setting was not saved: ") + problem,
                      QStringLiteral("Text Setting"));
       return;
     }
   }
   bool saved = true;
-  for (const auto& [key, value] : values) saved = SaveText(key, value) && saved;
+  for (const auto& [setting, value] : values) saved = SaveText(setting, value) && saved;
   if (!saved) {
     prompter_.Message(
         QStringLiteral("Your text setting could not be saved. Please make sure you have "
@@ -169,9 +172,7 @@ void frmOption::SaveChanges() {
 }
 
 void frmOption::RestoreDefault() {
-  ShowValues([](const char* key) {
-    return ToQString(std::string(FindSetting("settings", key)->defaultValue));
-  });
+  ShowValues([](Setting setting) { return ToQString(std::string(DefaultOf(setting))); });
   if (prompter_.Ask(QStringLiteral("Are you sure to restore the text setting default?."),
                     QStringLiteral("Restore Default")))
     SaveChanges();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 
 class QComboBox;
 class QLineEdit;
@@ -41,8 +42,8 @@ class frmOption : public QDialog {
   void PickColour(QLineEdit* field);
 
  private:
-  bool SaveText(const char* key, const QString& value);
-  void ShowValues(const std::function<QString(const char* key)>& value);
+  bool SaveText(Setting setting, const QString& value);
+  void ShowValues(const std::function<QString(Setting setting)>& value);
 
   const ProgramFolder& folder_;
   Prompter& prompter_;

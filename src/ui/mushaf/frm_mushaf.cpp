@@ -21,6 +21,7 @@
 #include "quran/verse_ordinal.h"
 #include "records/reading_records.h"
 #include "show_temp_page.h"
+#include "storage/settings_table.h"
 #include "text/before_after.h"
 #include "text/windows1256.h"
 #include "ui/main_window/verse_host.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr std::array kZoomSteps{50, 60, 70, 80, 90, 100, 115, 130, 150, 175, 200, 250, 300};
 // How long a page stays in front before its verses count as read.
 constexpr int kReadingDwellMs = 3000;
-constexpr std::string_view kSettingKey = "mushafpage";
 
 std::string KeyOf(int ordinal) {
   const SurahVerse v = VerseAtOrdinal(ordinal);
@@ -92,8 +92,9 @@ frmMushaf::frmMushaf(const ProgramFolder& folder, Prompter& prompter, VerseHost&
   const QRect screen = this->screen()->availableGeometry();
   resize(std::min(screen.width() * 9 / 10, screen.height() * 5 / 4), screen.height() * 9 / 10);
 
-  const int saved = ParseNumber(folder_.ReadExecute(kSettingKey));
-  page_ = saved >= 1 && saved <= kMushafPageCount ? saved : 1;
+  const int saved = ParseNumber(ReadSetting(folder_, Setting::kMushafPage));
+  page_ = saved >= 1 && saved <= kMushafPageCount ? saved
+                                                  : ParseNumber(DefaultOf(Setting::kMushafPage));
   wowMushaf->setFocus();
 }
 
@@ -346,7 +347,7 @@ void frmMushaf::RecordRead() {
 
 void frmMushaf::done(int result) {
   tmrRead->stop();
-  folder_.WriteExecute(kSettingKey, std::to_string(page_));
+  WriteSetting(folder_, Setting::kMushafPage, std::to_string(page_));
   QDialog::done(result);
 }
 

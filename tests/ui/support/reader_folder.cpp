@@ -2,16 +2,18 @@
 
 namespace qalamora::test {
 
-ReaderFolder::ReaderFolder(TempFolder::Keys execute, TempFolder::Keys config) {
-  dir.writeIni("/data/texture.ini", {{"config", config},
-                                     {"settings",
-                                      {{"ajamfonttype", "Arial"},
-                                       {"arabfontsize", "28"},
-                                       {"ajamfontsize", "20"},
-                                       {"ajamfontcolor", "blue"},
-                                       {"arabfontcolor", "black"},
-                                       {"backgroundcolor", "white"}}},
-                                     {"execute", execute}});
+ReaderFolder::ReaderFolder(const SettingValues& execute, const SettingValues& config) {
+  using enum Setting;
+  SettingValues settings = config;
+  for (const auto& [setting, value] : SettingValues{{kAjamFontType, "Arial"},
+                                                    {kArabFontSize, "28"},
+                                                    {kAjamFontSize, "20"},
+                                                    {kAjamFontColor, "blue"},
+                                                    {kArabFontColor, "black"},
+                                                    {kBackgroundColor, "white"}})
+    settings.emplace_back(setting, value);
+  settings.insert(settings.end(), execute.begin(), execute.end());
+  WriteSettingsFile(dir, settings);
   dir.writeIni("/data/textopt.ini", {{"qur_real",
                                       {{"avail", "1"},
                                        {"listname", "Verse pictures"},

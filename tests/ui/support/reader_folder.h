@@ -5,19 +5,20 @@
 #include <string>
 
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora::test {
 
 class ReaderFolder {
  public:
-  // `execute` and `config` go into the settings file as they are given.
-  explicit ReaderFolder(TempFolder::Keys execute = {}, TempFolder::Keys config = {});
+  // `config`, the page's look and `execute` go into the settings file in this order.
+  explicit ReaderFolder(const SettingValues& execute = {}, const SettingValues& config = {});
 
   std::string settings() const { return dir.read("/data/texture.ini"); }
-  std::string setting(const std::string& section, const std::string& key) const {
-    return folder.ReadIniValue("\\data\\texture.ini", section, key);
-  }
+  // As the file holds it; empty when it lacks the key.
+  std::string setting(Setting setting) const { return StoredSetting(folder, setting).value_or(""); }
 
   TempFolder dir;
   ProgramFolder folder{dir.root()};

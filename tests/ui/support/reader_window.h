@@ -44,8 +44,8 @@ class DialogDriver {
 
 struct ReaderWindow {
   // `savedVerse` is the "verse" the last exit saved (none when empty).
-  explicit ReaderWindow(const std::string& savedVerse = "", TempFolder::Keys config = {},
-                        TempFolder::Keys execute = {})
+  explicit ReaderWindow(const std::string& savedVerse = "", SettingValues config = {},
+                        SettingValues execute = {})
       : reader(WithVerse(savedVerse, std::move(execute)), std::move(config)) {
     window = std::make_unique<frmQuran>(reader.folder, prompter, views.factory());
     verseView = views.made.front();
@@ -57,8 +57,8 @@ struct ReaderWindow {
     return window->Toolbar1->findChild<QToolButton*>(QString::fromLatin1(key));
   }
 
-  static TempFolder::Keys WithVerse(const std::string& verse, TempFolder::Keys execute) {
-    if (!verse.empty()) execute.insert(execute.begin(), {"verse", verse});
+  static SettingValues WithVerse(const std::string& verse, SettingValues execute) {
+    if (!verse.empty()) execute.insert(execute.begin(), {Setting::kVerse, verse});
     return execute;
   }
 
