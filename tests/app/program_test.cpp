@@ -117,7 +117,7 @@ class ProgramTest : public QObject {
 
   void aLaterStartOpensItsVerseInTheRunningWindow() {
     const Home home;
-    const test::ReaderFolder reader(test::TempFolder::Keys{{"verse", "1_1"}});
+    const test::ReaderFolder reader({{Setting::kVerse, "1_1"}});
     const QString root = QString::fromStdString(reader.dir.root());
     auto first = StartWindow(home, {"--root", root});
     QTRY_VERIFY_WITH_TIMEOUT(VersePage(reader).contains("In the name of Allah"), 60000);
@@ -129,7 +129,7 @@ class ProgramTest : public QObject {
     QCOMPARE(first->state(), QProcess::Running);
 
     // Another program folder is another window.
-    const test::ReaderFolder other(test::TempFolder::Keys{{"verse", "2_255"}});
+    const test::ReaderFolder other({{Setting::kVerse, "2_255"}});
     auto third = StartWindow(home, {"--root", QString::fromStdString(other.dir.root())});
     QTRY_VERIFY_WITH_TIMEOUT(VersePage(other).contains("Allah - there is no deity"), 60000);
     QCOMPARE(home.Sockets().size(), 2);

@@ -47,6 +47,15 @@ TEST(ExitDialog, AsksOnlyWhenTheVerseChanged) {
   EXPECT_EQ(ExitSaveCaption("2_255"), "Save verse Surah al-Baqarah 255:2 and Exit");
 }
 
+// Without a saved verse the next start opens the first verse, so leaving on it
+// has nothing to remember.
+TEST(ExitDialog, NoSavedVerseCountsAsTheFirstVerse) {
+  QuranFolder data;
+  ASSERT_EQ(StoredSetting(data.folder, Setting::kVerse), std::nullopt);
+  EXPECT_FALSE(QuitNeedsExitDialog(data.folder, StartupVerseKey(data.folder)));
+  EXPECT_TRUE(QuitNeedsExitDialog(data.folder, "2_255"));
+}
+
 TEST(ExitDialog, SaveWritesVerseStateAndEnds) {
   QuranFolder data = WithSavedVerse();
   QuranSession session;

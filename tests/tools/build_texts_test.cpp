@@ -45,6 +45,9 @@ class TextsBuild : public ::testing::Test {
     return ok;
   }
 
+  std::string value(const std::string& file, const std::string& section, const std::string& key) {
+    return ReadIniDocument(folder.root() + file).value(section, key).value_or("<absent>");
+  }
   std::string stored(Setting setting) {
     return StoredSetting(ProgramFolder(folder.root()), setting).value_or("<absent>");
   }

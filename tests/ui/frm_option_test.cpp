@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "storage/settings_table.h"
 #include "support/scripted_prompter.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
@@ -270,4 +271,3 @@ class FrmOptionTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(FrmOptionTest)
 #include "frm_option_test.moc"
-#include "storage/settings_table.h"

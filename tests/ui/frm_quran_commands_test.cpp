@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "storage/settings_table.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_about.h"
@@ -591,4 +592,3 @@ class FrmQuranCommandsTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(FrmQuranCommandsTest)
 #include "frm_quran_commands_test.moc"
-#include "storage/settings_table.h"

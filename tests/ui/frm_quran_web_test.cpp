@@ -29,7 +29,7 @@ class FrmQuranWebTest : public QObject {
 
  private slots:
   void startUpPageAndMapLink() {
-    test::ReaderFolder reader(test::TempFolder::Keys{{"verse", "2_255"}});
+    test::ReaderFolder reader({{Setting::kVerse, "2_255"}});
     test::ScriptedPrompter prompter;
     test::DialogDriver driver;
     frmQuran window(reader.folder, prompter, WebViewFactory(reader.folder));

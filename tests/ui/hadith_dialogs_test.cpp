@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 
 #include "core/hadith_fixture.h"
+#include "hadith/hadith_settings.h"
+#include "storage/settings_table.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_option_hadith.h"
@@ -329,6 +331,4 @@ class HadithDialogsTest : public QObject {
 };
 
 QALAMORA_UI_TEST_MAIN(HadithDialogsTest)
-#include "hadith/hadith_settings.h"
 #include "hadith_dialogs_test.moc"
-#include "storage/settings_table.h"
