@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
-#include <algorithm>
 
 #include "hadith/book_choice.h"
 #include "hadith/hadith_recall.h"
