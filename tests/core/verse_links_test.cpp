@@ -5,6 +5,7 @@
 #include "records/folder_tree.h"
 #include "records/tags.h"
 #include "storage/program_folder.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 #include "text/html_text.h"
 
@@ -105,6 +106,24 @@ TEST(VerseLinks, TheFolderTreeListsEachLinkedVerseOnceAndItsRowsNameTheOtherVers
   EXPECT_EQ(rows[1].rowKey, "link#2#2_7");
   EXPECT_TRUE(DeleteLink(data.folder, "1"));
   EXPECT_EQ(LinkRows(data.folder, "2_255").size(), 1u);
+}
+
+TEST(VerseLinks, TheFlaggedVerseIsKeptInTheSettingsFileAndOnlyAVerse) {
+  LinksFolder data;
+  test::WriteSettingsFile(data.dir, {{Setting::kVerse, "2_255"}});
+  EXPECT_EQ(FlaggedVerse(data.folder), "");
+  EXPECT_FALSE(SetFlaggedVerse(data.folder, "2_300"));
+  EXPECT_FALSE(SetFlaggedVerse(data.folder, ""));
+  EXPECT_EQ(data.dir.read("/data/texture.ini"), "[execute]\r\nverse=2_255\r\n");
+  ASSERT_TRUE(SetFlaggedVerse(data.folder, "1_7"));
+  EXPECT_EQ(data.dir.read("/data/texture.ini"), "[execute]\r\nverse=2_255\r\nlinkflag=1_7\r\n");
+  // A fresh folder object, as the next start makes, reads it back.
+  EXPECT_EQ(FlaggedVerse(ProgramFolder(data.dir.root())), "1_7");
+  // Nor is the links file, which the export and import carry, touched.
+  EXPECT_FALSE(data.dir.exists("/data/links.ini"));
+  // A value spoilt by hand is no flag.
+  test::WriteSettingsFile(data.dir, {{Setting::kLinkFlag, "1_8"}});
+  EXPECT_EQ(FlaggedVerse(data.folder), "");
 }
 
 TEST(HtmlText, MarkupQuotesBackslashAndNonAsciiBecomeEntities) {

@@ -7,6 +7,7 @@
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "storage/settings_table.h"
 #include "text/html_text.h"
 
 namespace qalamora {
@@ -70,6 +71,15 @@ LinkResult LinkVerses(const ProgramFolder& folder, std::string_view from, std::s
                                   {section, "date", StoredIniValue(date)}}))
     return {false, Refused("Sorry, the link could not be saved.")};
   return {true, {pair + " are now linked.", std::string(kTitle), NoticeIcon::Information}};
+}
+
+std::string FlaggedVerse(const ProgramFolder& folder) {
+  std::string key = ReadSetting(folder, Setting::kLinkFlag);
+  return IsVerseKey(key) ? key : std::string();
+}
+
+bool SetFlaggedVerse(const ProgramFolder& folder, std::string_view verseKey) {
+  return IsVerseKey(verseKey) && WriteSetting(folder, Setting::kLinkFlag, verseKey);
 }
 
 bool DeleteLink(const ProgramFolder& folder, std::string_view section) {

@@ -24,6 +24,8 @@ constexpr SettingRow kRows[] = {
     {Setting::kExtractPng, "config", "extractpng", "0", kFlag},
     {Setting::kNightReading, "config", "nightreading", "0", kFlag},
     {Setting::kStartVerse, "config", "startverse", "", kText},
+    // Icons, text or both on the toolbar (toolbar_buttons.h).
+    {Setting::kToolbarButtons, "config", "toolbarbuttons", "both", kText},
     {Setting::kAjamFontType, "settings", "ajamfonttype", "Arial", kFontFace},
     {Setting::kArabFontSize, "settings", "arabfontsize", "28", kFontSize},
     {Setting::kAjamFontSize, "settings", "ajamfontsize", "20", kFontSize},
@@ -36,6 +38,9 @@ constexpr SettingRow kRows[] = {
     {Setting::kCabhead, "execute", "cabhead", "0", kText},
     {Setting::kBmark, "execute", "bmark", "0", kText},
     {Setting::kMushafPage, "execute", "mushafpage", "1", kText},
+    // The verse "Flag For Linkage" chose (records/verse_links.h).
+    {Setting::kLinkFlag, "execute", "linkflag", "", kText},
+    // The main window as the reader left it (storage/window_placement.h).
     {Setting::kWindowPlacement, "window", "placement", "", kText},
     {Setting::kWindowMaximised, "window", "maximised", "0", kFlag},
 };

@@ -24,6 +24,7 @@ enum class Setting {
   kExtractPng,
   kNightReading,
   kStartVerse,
+  kToolbarButtons,
   // [settings]: the verse pages' look
   kAjamFontType,
   kArabFontSize,
@@ -37,6 +38,7 @@ enum class Setting {
   kCabhead,
   kBmark,
   kMushafPage,
+  kLinkFlag,
   // [window]: the main window as the reader left it (storage/window_placement.h)
   kWindowPlacement,
   kWindowMaximised,
