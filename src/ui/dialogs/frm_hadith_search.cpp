@@ -21,6 +21,7 @@
 #include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/dialogs/single_book_picker.h"
+#include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -79,6 +80,7 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
                               QStringLiteral("Chapter"), QStringLiteral("Text")});
   ListView1->setRootIsDecorated(false);
   ListView1->header()->setStretchLastSection(true);
+  ShowCutTextOnHover(ListView1);
   // Cross references between hadith books are not part of this version.
   cmdCross->setEnabled(false);
 
@@ -219,11 +221,21 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
         [&panels](const std::string& progress) { panels.At(progress); });
   };
   run_->Run(ToQString(query_), search, [this](int64_t count) {
+    FitKitabColumn();
     ShowSearchEnd(prompter_, count, ToQString(query_));
     if (count == 0) return;
     if (AddHistory) AddHistory("Search- Hadith = #" + lookupText_);
     lookupText_.clear();
   });
+}
+
+void frmHadithSearch::FitKitabColumn() {
+  // Book titles often share their beginning ("... Book One (...)", "... Book
+  // Two (...)"): the column shows them whole, within reason, so a merged
+  // search's rows tell their books apart.
+  ListView1->resizeColumnToContents(1);
+  ListView1->setColumnWidth(
+      1, std::min(ListView1->columnWidth(1), ListView1->viewport()->width() * 2 / 5));
 }
 
 void frmHadithSearch::SaveChecked() {

@@ -77,6 +77,7 @@ class frmHadithSearch : public QDialog {
 
  private:
   bool merged() const;
+  void FitKitabColumn();
 
   const ProgramFolder& folder_;
   Prompter& prompter_;
