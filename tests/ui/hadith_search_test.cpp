@@ -32,7 +32,10 @@ struct SearchWindow : ReaderWindow {
     dialog->AddHistory = [this](const std::string& entry) {
       history << QString::fromStdString(entry);
     };
-    dialog->ShowHadith = [this](const std::string& key) { shownHadith.push_back(key); };
+    dialog->ShowHadith = [this](const std::string& key, const HadithMatch& match) {
+      shownHadith.push_back(key);
+      shownMatch = match;
+    };
   }
   // Clicks book one and checks its only chapter.
   void chooseBookOne() {
@@ -65,6 +68,7 @@ struct SearchWindow : ReaderWindow {
   std::unique_ptr<frmHadithSearch> dialog;
   QStringList history;
   std::vector<std::string> shownHadith;
+  HadithMatch shownMatch;
 };
 
 }  // namespace
@@ -183,6 +187,14 @@ class HadithSearchTest : public QObject {
     w.chooseBookOne();
     w.search(query);
     QCOMPARE(w.rows(), hits);
+    if (hits == 0) return;
+    // A hit opened carries the query and the part searched, for its highlight.
+    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
+    QCOMPARE(QString::fromStdString(w.shownMatch.utf8Query), query);
+    const HadithPart part = option == "optMatan"   ? HadithPart::Matan
+                            : option == "optSanad" ? HadithPart::Sanad
+                                                   : HadithPart::Entire;
+    QCOMPARE(int(w.shownMatch.part), int(part));
   }
 
   void mergedSearchWalksTheSelectedChapters() {

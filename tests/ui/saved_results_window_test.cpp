@@ -37,7 +37,10 @@ struct SavedWindow : ReaderWindow {
   void open() {
     dialog = std::make_unique<frmOpenSearch>(reader.folder, prompter, *window, views.factory());
     dialog->RunLookup = [this](const std::string& text) { window->lookup->RunLookup(text); };
-    dialog->ShowHadith = [this](const std::string& key) { hadithShown.push_back(key); };
+    dialog->ShowHadith = [this](const std::string& key, const HadithMatch& match) {
+      hadithShown.push_back(key);
+      hadithQuery = match.utf8Query;
+    };
   }
   void click(int item) { emit dialog->List1->itemClicked(dialog->List1->item(item)); }
   QStringList row(int index) const {
@@ -50,6 +53,7 @@ struct SavedWindow : ReaderWindow {
 
   std::unique_ptr<frmOpenSearch> dialog;
   std::vector<std::string> hadithShown;
+  std::string hadithQuery;
 };
 
 }  // namespace
@@ -97,6 +101,7 @@ class SavedResultsWindowTest : public QObject {
     QCOMPARE(w.row(0), (QStringList{"Hadith 12", "Book One", "Kitab of Tests"}));
     emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
     QCOMPARE(w.hadithShown, std::vector<std::string>{"1_3"});
+    QCOMPARE(w.hadithQuery, std::string("body"));
   }
 
   void theKeyboardAloneOpensARecordAndItsHit() {

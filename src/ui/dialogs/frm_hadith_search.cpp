@@ -15,6 +15,7 @@
 
 #include "search/hadith_search.h"
 #include "search/search_notices.h"
+#include "text/windows1256.h"
 #include "ui/dialogs/hadith_book_lists.h"
 #include "ui/dialogs/merged_chapter_picker.h"
 #include "ui/dialogs/save_search_result.h"
@@ -124,7 +125,7 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   connect(cmdSave, &QPushButton::clicked, this, &frmHadithSearch::SaveChecked);
   connect(cmdConvert, &QPushButton::clicked, this, &frmHadithSearch::ConvertAsLookup);
   const auto showHit = [this](QTreeWidgetItem* row) {
-    if (row && ShowHadith) ShowHadith(KeyOf(*row));
+    if (row && ShowHadith) ShowHadith(KeyOf(*row), {Windows1256ToUtf8(query_), part_});
   };
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, showHit);
   ActOnKeys(*ListView1, {},
@@ -208,6 +209,7 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
                : optSanad->isChecked() ? HadithPart::Sanad
                                        : HadithPart::Entire;
   scope.chapters = mergedSearch ? fraMerge->SelectedChapters() : fraSingle->CheckedChapters();
+  part_ = scope.part;
   const auto search = [this, &scope](const bool& stop, RunningSearchPanels& panels) {
     return SearchHadith(
         folder_, query_, scope, stop,

@@ -136,7 +136,9 @@ void frmOpenSearch::OpenHit(QTreeWidgetItem* row) {
     std::string hadithKey;
     for (char c : key)
       if (c != '*') hadithKey += c;
-    if (ShowHadith) ShowHadith(hadithKey);
+    // The record does not keep the part searched: the query is highlighted
+    // wherever it stands.
+    if (ShowHadith) ShowHadith(hadithKey, {Windows1256ToUtf8(record->query), HadithPart::Entire});
     return;
   }
   frmInAction dialog(folder_, host_, views_, this);

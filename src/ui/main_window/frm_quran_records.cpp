@@ -67,16 +67,18 @@ void frmQuran::MarkBySystem() {
 
 void frmQuran::OpenFavorites() {
   std::string readOn;
-  std::function<void(const std::string&)> showHadith;
+  std::function<void(const std::string&, const HadithMatch&)> showHadith;
   frmOpen dialog(
-      folder_, prompter_, *this, [&showHadith](const std::string& key) { showHadith(key); }, this);
+      folder_, prompter_, *this, [&showHadith](const std::string& key) { showHadith(key, {}); },
+      this);
   showHadith = ReadOnFrom(dialog, readOn);
   RunModal(dialog);
   if (!readOn.empty()) ReadHadith(readOn);
 }
 
-bool frmQuran::ShowHadithDetail(const std::string& hadithKey) {
-  return hadith->ShowInViewer(hadithKey, QStringLiteral("Detailed Hadith Search:"));
+bool frmQuran::ShowHadithDetail(const std::string& hadithKey, const HadithMatch& match) {
+  return hadith->ShowInViewer(hadithKey, ToQString(DetailedHadithCaption(folder_, hadithKey)),
+                              match);
 }
 
 void frmQuran::FloatVerse() {
