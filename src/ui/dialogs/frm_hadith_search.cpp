@@ -241,7 +241,7 @@ void frmHadithSearch::FitKitabColumn() {
 }
 
 void frmHadithSearch::SaveChecked() {
-  SaveCheckedResults(folder_, prompter_, *ListView1, 'h', query_);
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'h', ToQString(query_));
 }
 
 void frmHadithSearch::ConvertAsLookup() {
