@@ -49,10 +49,11 @@ std::string Header(const ProgramFolder& folder, std::string_view book, std::stri
          std::string(bab) + "</font><hr size=1>";
 }
 
-std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page) {
+std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page,
+                      const HadithTextMarking& marking = {}) {
   HadithText text = GetHadithText(folder, key);
   if (text.error) page.notices.push_back(*text.error);
-  return ColourHadithMarkers(folder, text.text);
+  return ColourHadithMarkers(folder, marking ? marking(text.text) : text.text);
 }
 
 }  // namespace
@@ -133,7 +134,8 @@ HadithHeadings EntryHeadings(const ProgramFolder& folder, std::string_view hadit
   return headings;
 }
 
-HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey) {
+HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey,
+                                   const HadithTextMarking& marking) {
   HadithPage page;
   if (hadithKey.empty()) {
     page.notices.push_back(kZeroHadithId);
@@ -141,7 +143,7 @@ HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view
   }
   const std::string book = SplitHadithKey(hadithKey).book;
   const std::string background = ReadHadithSetting(folder, HadithSetting::kBackground);
-  const std::string text = EntryText(folder, hadithKey, page);
+  const std::string text = EntryText(folder, hadithKey, page, marking);
   const HadithHeadings headings = EntryHeadings(folder, hadithKey, page.notices);
   const std::string header = Header(folder, book, headings.kitab, headings.bab);
   const std::string size = ReadHadithSetting(folder, HadithSetting::kTextSize);
@@ -151,8 +153,9 @@ HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view
 }
 
 std::vector<Notice> CreateHadithSearchedPage(const ProgramFolder& folder,
-                                             std::string_view hadithKey, HtmlView& view) {
-  HadithPage page = BuildHadithSearchedPage(folder, hadithKey);
+                                             std::string_view hadithKey, HtmlView& view,
+                                             const HadithTextMarking& marking) {
+  HadithPage page = BuildHadithSearchedPage(folder, hadithKey, marking);
   if (!page.html.empty()) ShowTempPage(folder, page.html, kHadithSearchedPageFile, view);
   return std::move(page.notices);
 }
