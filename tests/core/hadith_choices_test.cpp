@@ -4,7 +4,8 @@
 #include "hadith/book_choice.h"
 #include "hadith/hadith_recall.h"
 #include "hadith/hadith_text_settings.h"
-#include "hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -82,15 +83,15 @@ TEST(BookChoice, SaveWritesEveryCheckMark) {
   choices[0].checked = false;
   choices[1].checked = true;
   EXPECT_TRUE(SaveBookChoice(data.folder, choices));
-  EXPECT_EQ(data.folder.ReadIniValue("/data/hadith/e-books.ini", "1", "inuse"), "0");
-  EXPECT_EQ(data.folder.ReadIniValue("/data/hadith/e-books.ini", "2", "inuse"), "1");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/hadith/e-books.ini", "1", "inuse"), "0");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/hadith/e-books.ini", "2", "inuse"), "1");
 }
 
 TEST(HadithTextSettings, LoadCheckSaveAndDefault) {
   HadithFolder data;
   const HadithTextSettings loaded = LoadHadithTextSettings(data.folder);
   EXPECT_EQ(loaded, (HadithTextSettings{"teal", "green", "white", "olive", "black", "17"}));
-  data.folder.WriteIniValue("/data/hadith/config.ini", "textset", "textsize", "0");
+  WriteIniValue(data.folder, "/data/hadith/config.ini", "textset", "textsize", "0");
   EXPECT_EQ(LoadHadithTextSettings(data.folder).textsize, "4");
 
   const HadithTextSettings good = DefaultHadithTextSettings();

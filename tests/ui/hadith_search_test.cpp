@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_hadith_search.h"
@@ -131,7 +131,7 @@ class HadithSearchTest : public QObject {
     w.dialog->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     w.prompter.inputs = {QString("hadith hits")};
     w.dialog->cmdSave->click();
-    const std::string record = w.reader.folder.ReadIniValue("/data/search.ini", "search", "2");
+    const std::string record = ReadIniValue(w.reader.folder, "/data/search.ini", "search", "2");
     QVERIFY2(record.starts_with("hadith hits@h@1_3,@"), record.c_str());
     QVERIFY2(record.ends_with("@body@1"), record.c_str());
 
@@ -241,3 +241,4 @@ class HadithSearchTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(HadithSearchTest)
 #include "hadith_search_test.moc"
+#include "storage/folder_ini.h"

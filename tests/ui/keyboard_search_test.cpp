@@ -239,7 +239,7 @@ class KeyboardSearchTest : public QObject {
     QCOMPARE(w.prompter.shown[1].text,
              QString("Please insert a name for your result. [") + ToQString(kAllah) + "]");
     QCOMPARE(w.prompter.unscripted, 0);
-    const std::string record = w.reader.folder.ReadIniValue("/data/search.ini", "search", "2");
+    const std::string record = ReadIniValue(w.reader.folder, "/data/search.ini", "search", "2");
     QVERIFY2(record.starts_with("abc@q@qur_a#255_2,@"), record.c_str());
     QVERIFY2(record.ends_with("@" + kAllah + "@1"), record.c_str());
   }
@@ -274,3 +274,4 @@ class KeyboardSearchTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(KeyboardSearchTest)
 #include "keyboard_search_test.moc"
+#include "storage/folder_ini.h"

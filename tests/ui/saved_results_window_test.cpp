@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
@@ -45,7 +45,7 @@ struct SavedWindow : ReaderWindow {
     return {item->text(0), item->text(1), item->text(2)};
   }
   std::string record(const char* key) const {
-    return reader.folder.ReadIniValue("/data/search.ini", "search", key);
+    return ReadIniValue(reader.folder, "/data/search.ini", "search", key);
   }
 
   std::unique_ptr<frmOpenSearch> dialog;
@@ -235,3 +235,4 @@ class SavedResultsWindowTest : public QObject {
 
 QALAMORA_UI_TEST_MAIN(SavedResultsWindowTest)
 #include "saved_results_window_test.moc"
+#include "storage/folder_ini.h"

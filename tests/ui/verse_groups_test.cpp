@@ -62,7 +62,7 @@ class VerseGroupsTest : public QObject {
     r.window->mnAddGroup->trigger();
     QCOMPARE(afterAdd, (QStringList{"Ayat 153 Surah al-Baqarah", "Ayat 255 Surah al-Baqarah"}));
     QCOMPARE(afterRemove, QStringList{"Ayat 255 Surah al-Baqarah"});
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/group.ini", "group1", "verse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/group.ini", "group1", "verse"),
              std::string("2_255"));
     QCOMPARE(r.prompter.texts(), (QStringList{"The verse was added to the Patience group.",
                                               "The verse was taken out of the Patience group."}));
@@ -163,4 +163,5 @@ class VerseGroupsTest : public QObject {
 };
 
 QALAMORA_UI_TEST_MAIN(VerseGroupsTest)
+#include "storage/folder_ini.h"
 #include "verse_groups_test.moc"

@@ -4,10 +4,10 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
-#include "search/marked_match.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/marked_match.h"
 #include "text/windows1256.h"
 
 namespace qalamora {

@@ -1,29 +1,22 @@
 #include "search/saved_results.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
 namespace {
-
-// A whole decimal number of 64 bits, or nullopt.
-std::optional<int64_t> WholeNumber(std::string_view text) {
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // name@type@keys@date@query@count. The query is the one field that may hold
 // "@" (the reader typed it), so the fields around it are taken from both ends.
@@ -63,12 +56,12 @@ std::optional<std::string> SaveResult(const ProgramFolder& folder, std::string_v
   const std::vector<std::string> keys = IniStore::Shared().keys(path, kSavedResultsSection);
   int64_t last = 1;
   if (!keys.empty()) {
-    if (const auto n = WholeNumber(keys.back())) {
+    if (const auto n = WholeNumber<int64_t>(keys.back())) {
       last = *n;
     } else {
       // A hand-written name last: go on after the largest number instead.
       for (const std::string& key : keys)
-        if (const auto k = WholeNumber(key)) last = std::max(last, *k);
+        if (const auto k = WholeNumber<int64_t>(key)) last = std::max(last, *k);
     }
   }
   auto taken = [&keys](const std::string& name) {
@@ -118,7 +111,7 @@ std::vector<SavedResult> ReadSavedResults(const ProgramFolder& folder) {
   std::vector<SavedResult> out;
   const std::string path = folder.Path(kSavedResultsFile);
   for (const std::string& key : IniStore::Shared().keys(path, kSavedResultsSection)) {
-    const std::string record = folder.ReadIniValue(kSavedResultsFile, kSavedResultsSection, key);
+    const std::string record = ReadIniValue(folder, kSavedResultsFile, kSavedResultsSection, key);
     if (!record.empty()) out.push_back(ParseRecord(key, record));
   }
   return out;

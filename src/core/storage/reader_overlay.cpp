@@ -27,9 +27,9 @@ std::vector<Overlay>& Overlays() {
   return overlays;
 }
 
-constexpr std::array<std::string_view, 4> kMergedFiles = {"/data/texture.ini", "/data/textopt.ini",
-                                                          "/data/hadith/e-books.ini",
-                                                          "/data/hadith/config.ini"};
+// The shipped files whose new keys reach the reader's copy (shipped_merge.h).
+constexpr std::array<std::string_view, 4> kMergedFiles = {kSettingsFile, kCatalogueFile,
+                                                          kBookListFile, kHadithConfigFile};
 
 bool IsFolder(const std::string& fsPath) {
   struct stat st {};
@@ -57,7 +57,8 @@ FilePlaces PlacesOf(std::string_view programPath) {
     const std::string_view relative = std::string_view(places.shipped).substr(root.size());
     places.overlaid = true;
     if (!overlay.readerRoot.empty()) places.reader = overlay.readerRoot + std::string(relative);
-    for (std::string_view merged : kMergedFiles) places.mergesShipped |= relative == merged;
+    for (std::string_view merged : kMergedFiles)
+      places.mergesShipped |= relative == ToFsPath(merged);
     break;
   }
   return places;

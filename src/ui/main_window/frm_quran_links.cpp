@@ -5,8 +5,8 @@
 #include <QLocale>
 
 #include "quran/surah_table.h"
+#include "quran/verse_links.h"
 #include "quran/verse_recall.h"
-#include "records/verse_links.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/notice_prompt.h"

@@ -12,11 +12,12 @@
 #include "quran/surah_map.h"
 #include "quran/surah_table.h"
 #include "quran/verse_key.h"
+#include "quran/verse_links.h"
 #include "quran/verse_nodes.h"
 #include "quran/verse_page.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
-#include "records/verse_links.h"
+#include "storage/shipped_pages.h"
 #include "text/before_after.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/fitted_label.h"
@@ -185,7 +186,7 @@ void QuranTab::CopyVerse() {
                    QStringLiteral("Copy Text"));
 }
 
-void QuranTab::PrintVerse() { verseView_->PrintWithTemplate(folder_.Path("\\data\\template.htm")); }
+void QuranTab::PrintVerse() { verseView_->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 void QuranTab::ShowCaption() {
   WebBrowser1->setVisible(true);

@@ -1,12 +1,12 @@
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 
 #include "quran/captions.h"
 #include "quran/verse_key.h"
-#include "records/record_keys.h"
 #include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "storage/record_keys.h"
 #include "text/html_text.h"
 
 namespace qalamora {
