@@ -21,6 +21,7 @@
 #include "ui/dialogs/frm_exit.h"
 #include "ui/dialogs/frm_splash.h"
 #include "ui/layout/twips.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/main_tabs.h"
@@ -117,7 +118,7 @@ void frmQuran::BuildControls() {
 void frmQuran::Start() {
   // 0. A reader's folder that cannot be made: verses are still shown, read-only.
   if (!folder_.StorageProblem().empty())
-    ShowNotice(prompter_, {folder_.StorageProblem(), "Qalamora", NoticeIcon::Exclamation});
+    ShowNotice(prompter_, frm_quran_messages::StorageProblem(folder_.StorageProblem()));
   // 1. The window font, for the windows opened later too.
   QFont tahoma = QApplication::font();
   tahoma.setFamilies({WidgetFontFamily(QStringLiteral("Tahoma"))});

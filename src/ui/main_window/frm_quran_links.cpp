@@ -8,6 +8,7 @@
 #include "quran/verse_links.h"
 #include "quran/verse_recall.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -16,12 +17,12 @@
 namespace qalamora {
 namespace {
 
-constexpr const char* kTitle = "Verse Link";
+namespace messages = frm_quran_messages;
 
 // The current verse when one is shown; otherwise the reader is told.
 std::optional<std::string> CurrentVerse(const std::string& key, Prompter& prompter) {
   if (GetSandV(key, true) != 0) return key;
-  prompter.Inform(QStringLiteral("Please choose a verse first."), QString::fromLatin1(kTitle));
+  ShowNotice(prompter, messages::kChooseVerseFirst);
   return std::nullopt;
 }
 
@@ -32,10 +33,7 @@ void frmQuran::FlagForLinkage() {
   if (!key) return;
   flaggedVerse_ = *key;
   mnLinkFlagged->setEnabled(true);
-  prompter_.Inform(ToQString(LinkVerseName(*key)) +
-                       QStringLiteral(" is flagged for linkage. Go to another verse and choose "
-                                      "\"Link to the flagged verse\"."),
-                   QString::fromLatin1(kTitle));
+  ShowNotice(prompter_, messages::VerseFlagged(LinkVerseName(*key)));
 }
 
 void frmQuran::LinkToFlagged() {
@@ -47,10 +45,9 @@ void frmQuran::LinkToFlagged() {
 void frmQuran::LinkWith() {
   const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
   if (!key) return;
-  const std::optional<QString> typed = prompter_.Input(
-      QStringLiteral("Please enter the verse to link ") + ToQString(LinkVerseName(*key)) +
-          QStringLiteral(" with, for example 255:2 or 34:yaasin."),
-      QString::fromLatin1(kTitle), QString());
+  const std::optional<QString> typed =
+      prompter_.Input(messages::LinkWithPrompt(ToQString(LinkVerseName(*key))),
+                      QString::fromLatin1(messages::kLinkTitle), QString());
   if (!typed || typed->trimmed().isEmpty()) return;
   const VerseTarget target = qalamora::QuickRecall(ToProgramTextMarked(typed->trimmed()));
   if (!target.accepted()) {
@@ -62,15 +59,12 @@ void frmQuran::LinkWith() {
 
 bool frmQuran::LinkVerses(const std::string& from, const std::string& to) {
   const std::optional<QString> typed = prompter_.Input(
-      QStringLiteral("Please insert a caption for the link of ") + ToQString(LinkVerseName(from)) +
-          QStringLiteral(" with ") + ToQString(LinkVerseName(to)) +
-          QStringLiteral(" (optional, up to 200 characters)."),
-      QString::fromLatin1(kTitle), QString());
+      messages::LinkCaptionPrompt(ToQString(LinkVerseName(from)), ToQString(LinkVerseName(to))),
+      QString::fromLatin1(messages::kLinkTitle), QString());
   if (!typed) return false;
   const std::optional<std::string> caption = ToProgramText(*typed);
   if (!caption) {
-    prompter_.Warn(QStringLiteral("The caption holds a character the program cannot keep."),
-                   QString::fromLatin1(kTitle));
+    ShowNotice(prompter_, messages::kLinkCaptionNotKept);
     return false;
   }
   const std::string today =

@@ -15,6 +15,7 @@
 #include "ui/dialogs/frm_notes.h"
 #include "ui/dialogs/frm_open.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
@@ -91,9 +92,7 @@ void frmQuran::FloatVerse() {
       [this](const QString& topic, const QString& desc) {
         const std::optional<std::string> t = ToProgramText(topic), d = ToProgramText(desc);
         if (!t || !d) {
-          ShowNotice(prompter_, {"The topic or description holds a character the program cannot "
-                                 "keep.",
-                                 "Float Linkage", NoticeIcon::Exclamation});
+          ShowNotice(prompter_, frm_quran_messages::kFloatTextNotKept);
           return false;
         }
         return FloatSave(*t, *d);
