@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "hadith/book_choice.h"
+#include "hadith/book_titles.h"
 #include "hadith/hadith_recall.h"
 #include "hadith/hadith_text_settings.h"
 #include "storage/folder_ini.h"
@@ -11,6 +12,18 @@ namespace qalamora {
 namespace {
 
 using test::HadithFolder;
+
+TEST(BookTitles, SearchableBooksInFileOrder) {
+  HadithFolder data;
+  const std::vector<LibraryBook> books = SearchableBooks(data.folder);
+  ASSERT_EQ(books.size(), 2u);
+  EXPECT_EQ(books[0].number, "1");
+  EXPECT_EQ(books[0].title, "Book One Title");
+  EXPECT_EQ(books[1].number, "2");
+  EXPECT_EQ(books[1].title, "Hidden Title");
+  test::TempFolder empty;
+  EXPECT_TRUE(SearchableBooks(ProgramFolder(empty.root())).empty());
+}
 
 TEST(HadithRecall, ReferenceForms) {
   HadithFolder data;
