@@ -3,6 +3,7 @@
 #include "quran/captions.h"
 #include "quran/verse_key.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -13,6 +14,7 @@ namespace qalamora {
 namespace {
 
 constexpr std::string_view kTitle = "Verse Link";
+constexpr std::string_view kFlagKey = "linkflag";
 
 Notice Refused(std::string text) {
   return {std::move(text), std::string(kTitle), NoticeIcon::Exclamation};
@@ -70,6 +72,16 @@ LinkResult LinkVerses(const ProgramFolder& folder, std::string_view from, std::s
                                   {section, "date", StoredIniValue(date)}}))
     return {false, Refused("Sorry, the link could not be saved.")};
   return {true, {pair + " are now linked.", std::string(kTitle), NoticeIcon::Information}};
+}
+
+std::string FlaggedVerse(const ProgramFolder& folder) {
+  std::string key = ReadIniValue(folder, kSettingsFile, "execute", kFlagKey);
+  return IsVerseKey(key) ? key : std::string();
+}
+
+bool SetFlaggedVerse(const ProgramFolder& folder, std::string_view verseKey) {
+  return IsVerseKey(verseKey) &&
+         WriteIniValue(folder, kSettingsFile, "execute", kFlagKey, verseKey);
 }
 
 bool DeleteLink(const ProgramFolder& folder, std::string_view section) {
