@@ -32,8 +32,7 @@ void frmQuran::FlagForLinkage() {
   const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
   if (!key) return;
   if (!SetFlaggedVerse(folder_, *key)) {
-    prompter_.Warn(QStringLiteral("Sorry, the verse could not be flagged."),
-                   QString::fromLatin1(kTitle));
+    ShowNotice(prompter_, messages::kVerseNotFlagged);
     return;
   }
   mnLinkFlagged->setEnabled(true);

@@ -31,6 +31,8 @@ inline Notice StorageProblem(const std::string& problem) {
 inline constexpr const char* kLinkTitle = "Verse Link";
 inline const Notice kChooseVerseFirst{"Please choose a verse first.", kLinkTitle,
                                       NoticeIcon::Information};
+inline const Notice kVerseNotFlagged{"Sorry, the verse could not be flagged.", kLinkTitle,
+                                     NoticeIcon::Exclamation};
 inline const Notice kLinkCaptionNotKept{"The caption holds a character the program cannot keep.",
                                         kLinkTitle, NoticeIcon::Exclamation};
 inline Notice VerseFlagged(const std::string& verse) {
