@@ -14,6 +14,7 @@
 #include "quran/verse_entry.h"
 #include "quran/verse_page.h"
 #include "ratio_report.h"
+#include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ class BenchFolder {
     std::string pattern = (fs::temp_directory_path() / "qalamora-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    Write("/data/texture.ini",
+    Write(kSettingsFile,
           "[settings]\r\narabfontsize=6\r\narabfontcolor=black\r\najamfonttype="
           "Arial\r\najamfontsize=3\r\n"
           "ajamfontcolor=blue\r\nbackgroundcolor=white\r\n[config]\r\npnginuse=0\r\ntrnselected="
@@ -54,15 +55,15 @@ class BenchFolder {
                    (text.lang == std::string("ar") ? "rtl" : "ltr") + "\r\n";
       if (text.verseLength > 0) WriteText(text);
     }
-    Write("/data/textopt.ini", catalogue);
+    Write(kCatalogueFile, catalogue);
   }
   ~BenchFolder() { fs::remove_all(root_); }
 
   const std::string& root() const { return root_; }
 
  private:
-  void Write(const std::string& relative, const std::string& bytes) {
-    const fs::path path = root_ + relative;
+  void Write(std::string_view relative, const std::string& bytes) {
+    const fs::path path = ToFsPath(root_ + std::string(relative));
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -75,7 +76,7 @@ class BenchFolder {
       for (int verse = 1; verse <= SurahVerseCount(surah); ++verse)
         bytes += std::to_string(surah) + "_" + std::to_string(verse) + "=" + entry + "\r\n";
     }
-    Write("/data/translation/" + std::string(text.name) + ".ini", bytes);
+    Write(TextFilePath(text.name), bytes);
   }
 
   std::string root_;

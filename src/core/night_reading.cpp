@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
@@ -50,11 +51,11 @@ std::string NightPageStyle() {
 }
 
 bool NightReading(const ProgramFolder& folder) {
-  return folder.ReadIniValue(kSettingsFile, "config", "nightreading") == "1";
+  return ReadIniValue(folder, kSettingsFile, "config", "nightreading") == "1";
 }
 
 bool SetNightReading(const ProgramFolder& folder, bool on) {
-  return folder.WriteIniValue(kSettingsFile, "config", "nightreading", on ? "1" : "0");
+  return WriteIniValue(folder, kSettingsFile, "config", "nightreading", on ? "1" : "0");
 }
 
 }  // namespace qalamora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
@@ -21,7 +22,7 @@ constexpr LookName kNames[] = {{ToolbarButtons::kIcons, "icons"},
 }  // namespace
 
 ToolbarButtons ReadToolbarButtons(const ProgramFolder& folder) {
-  const std::string stored = folder.ReadIniValue(kSettingsFile, "config", kKey);
+  const std::string stored = ReadIniValue(folder, kSettingsFile, "config", kKey);
   for (const LookName& name : kNames)
     if (stored == name.stored) return name.look;
   return ToolbarButtons::kBoth;
@@ -30,7 +31,7 @@ ToolbarButtons ReadToolbarButtons(const ProgramFolder& folder) {
 bool SetToolbarButtons(const ProgramFolder& folder, ToolbarButtons look) {
   for (const LookName& name : kNames)
     if (name.look == look)
-      return folder.WriteIniValue(kSettingsFile, "config", kKey, std::string(name.stored));
+      return WriteIniValue(folder, kSettingsFile, "config", kKey, std::string(name.stored));
   return false;
 }
 

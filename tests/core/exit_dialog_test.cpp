@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "quran/quran_session.h"
-#include "quran_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -54,7 +55,7 @@ TEST(ExitDialog, SaveWritesVerseStateAndEnds) {
   const ExitOutcome outcome = ApplyExitChoice(data.folder, ExitChoice::SaveAndExit, session);
   EXPECT_TRUE(outcome.endProgram);
   EXPECT_EQ(outcome.notice, std::nullopt);
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "navjuz"), "1");
+  EXPECT_EQ(ReadIniValue(data.folder, "\\data\\texture.ini", "config", "navjuz"), "1");
   EXPECT_EQ(data.folder.ReadExecute("verse"), "2_255");
   EXPECT_EQ(data.folder.ReadExecute("tran"), "wardan");
   EXPECT_EQ(data.folder.ReadExecute("cabhead"), "Sahih 2:5");
@@ -62,7 +63,7 @@ TEST(ExitDialog, SaveWritesVerseStateAndEnds) {
 
   session.juzMode = false;
   ApplyExitChoice(data.folder, ExitChoice::SaveAndExit, session);
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "navjuz"), "0");
+  EXPECT_EQ(ReadIniValue(data.folder, "\\data\\texture.ini", "config", "navjuz"), "0");
 }
 
 TEST(ExitDialog, OtherOptionsWriteNothing) {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "quran/verse_text.h"
-#include "quran_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -97,7 +98,7 @@ TEST(MultiTranslationSupport, SingleOnlyTextIsRefusedBesideOthers) {
 
 TEST(MultiTranslationSupport, EntryLosesSlashesAndBackslashes) {
   QuranFolder data(WithInUse(DefaultCatalogue(), {"wardan"}));
-  data.folder.WriteIniValue("/data/translation/wardan.ini", "2", "2_255", "a/b\\c");
+  WriteIniValue(data.folder, "/data/translation/wardan.ini", "2", "2_255", "a/b\\c");
   EXPECT_EQ(
       Block(data),
       "<br><span dir=ltr "
@@ -153,7 +154,7 @@ TEST(MultiTranslationSupport, CdTextIsReadFromTheCdCopy) {
       "<br><span dir=ltr style='font-family:Arial;font-size:3;color:blue'><p><b>Tafsir</b><BR><BR>"
       "</p></span>");  // no CD path: nothing is read from the file system's root
 
-  data.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath", data.dir.root() + "/cd");
+  WriteIniValue(data.folder, "\\data\\texture.ini", "config", "cdpath", data.dir.root() + "/cd");
   EXPECT_EQ(
       Block(data),
       "<br><span dir=ltr style='font-family:Arial;font-size:3;color:blue'><p><b>Tafsir</b><BR><BR>"
@@ -163,7 +164,7 @@ TEST(MultiTranslationSupport, CdTextIsReadFromTheCdCopy) {
 TEST(VerseText, ArabicTextsAndDefaultTranslation) {
   QuranFolder data;
   data.dir.writeIni("/data/translation/qurc.ini", {{"2", {{"2_255", "second/text"}}}});
-  data.folder.WriteIniValue("/data/translation/wardan.ini", "2", "2_7", "with/slash");
+  WriteIniValue(data.folder, "/data/translation/wardan.ini", "2", "2_7", "with/slash");
   EXPECT_EQ(GetQuranText(data.folder, "255:2"), test::kArabicVerse);
   EXPECT_EQ(GetQuranTextc(data.folder, "255:2"), "secondtext");
   EXPECT_EQ(GetQuranTExtfromIni(data.folder, "2", "2_7"), "with/slash");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 
@@ -45,7 +46,7 @@ TEST(NightReading, TheSettingIsOffUntilSwitchedOn) {
   EXPECT_FALSE(NightReading(folder));
   ASSERT_TRUE(SetNightReading(folder, true));
   EXPECT_TRUE(NightReading(folder));
-  EXPECT_EQ(folder.ReadIniValue("\\data\\texture.ini", "config", "nightreading"), "1");
+  EXPECT_EQ(ReadIniValue(folder, "\\data\\texture.ini", "config", "nightreading"), "1");
   ASSERT_TRUE(SetNightReading(folder, false));
   EXPECT_FALSE(NightReading(folder));
 }

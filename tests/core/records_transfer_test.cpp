@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "hadith_fixture.h"
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "records/records_json.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
+#include "support/hadith_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {

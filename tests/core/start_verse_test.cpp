@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "quran/quran_session.h"
-#include "quran_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -33,7 +34,7 @@ TEST(StartVerse, AKeyNamingNoVerseIsNeverStoredNorFollowed) {
     EXPECT_EQ(FixedStartVerse(data.folder), "1_2");
   }
   // A value edited by hand into something else falls back to the last verse read.
-  data.folder.WriteIniValue(kSettingsFile, "config", "startverse", "2_287");
+  WriteIniValue(data.folder, kSettingsFile, "config", "startverse", "2_287");
   EXPECT_EQ(FixedStartVerse(data.folder), "");
   EXPECT_EQ(StartupVerseKey(data.folder), "3_7");
 }

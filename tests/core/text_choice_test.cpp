@@ -4,7 +4,8 @@
 
 #include "quran/captions.h"
 #include "quran/single_verse_choice.h"
-#include "quran_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -48,20 +49,20 @@ TEST(TextChoice, SaveWritesChoiceCountAndPicture) {
                                   NoticeIcon::Information}));
   EXPECT_EQ(saved.recallReference, "255:2");
   auto catalogue = [&data](const char* text) {
-    return data.folder.ReadIniValue("/data/textopt.ini", text, "inuse");
+    return ReadIniValue(data.folder, "/data/textopt.ini", text, "inuse");
   };
   EXPECT_EQ(catalogue("qur_real"), "0");
   EXPECT_EQ(catalogue("qur_a"), "1");
   EXPECT_EQ(catalogue("wardan"), "1");
   EXPECT_EQ(catalogue("cdtext"), "0");
   EXPECT_EQ(catalogue("hidden"), "1");  // not offered, so not the dialog's to change
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "pnginuse"), "0");
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "trnselected"), "2");
+  EXPECT_EQ(ReadIniValue(data.folder, "\\data\\texture.ini", "config", "pnginuse"), "0");
+  EXPECT_EQ(ReadIniValue(data.folder, "\\data\\texture.ini", "config", "trnselected"), "2");
 
   nodes[0].checked = true;
   SaveTrn(data.folder, nodes, "2_255");
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "pnginuse"), "1");
-  EXPECT_EQ(data.folder.ReadIniValue("\\data\\texture.ini", "config", "trnselected"), "3");
+  EXPECT_EQ(ReadIniValue(data.folder, "\\data\\texture.ini", "config", "pnginuse"), "1");
+  EXPECT_EQ(ReadIniValue(data.folder, "\\data\\texture.ini", "config", "trnselected"), "3");
 }
 
 TEST(TextChoice, NothingChosenIsRefusedAndWritesNothing) {

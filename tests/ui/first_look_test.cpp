@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "storage/folder_ini.h"
 #include "storage/window_placement.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
@@ -107,8 +108,8 @@ class FirstLookTest : public QObject {
 
   void aSavedPlaceOffEveryScreenIsPlacedAsAFirstStart() {
     ReaderWindow r("2_255", {}, {});
-    r.reader.folder.WriteIniValue("\\data\\texture.ini", "window", "placement",
-                                  "-9000,-9000,900,640");
+    WriteIniValue(r.reader.folder, "\\data\\texture.ini", "window", "placement",
+                  "-9000,-9000,900,640");
     frmQuran next(r.reader.folder, r.prompter, r.views.factory());
     next.Start();
     QCOMPARE(next.geometry(), r.window->geometry());

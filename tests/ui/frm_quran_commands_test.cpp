@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "storage/folder_ini.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_about.h"
@@ -454,8 +455,8 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(r.prompter.texts(), QStringList{"Your selection has been saved."});
     QCOMPARE(r.prompter.shown[0].title, QString("Multi-Translation"));
     const ProgramFolder& folder = r.reader.folder;
-    QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "qur_real", "inuse"), std::string("1"));
-    QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "wardan", "inuse"), std::string("0"));
+    QCOMPARE(ReadIniValue(folder, "/data/textopt.ini", "qur_real", "inuse"), std::string("1"));
+    QCOMPARE(ReadIniValue(folder, "/data/textopt.ini", "wardan", "inuse"), std::string("0"));
     QCOMPARE(r.reader.setting("config", "pnginuse"), std::string("1"));
     QCOMPARE(r.reader.setting("config", "trnselected"), std::string("2"));
     QCOMPARE(r.verseView->files.size(), size_t{2});  // the verse shown again with the new choice
@@ -569,8 +570,8 @@ class FrmQuranCommandsTest : public QObject {
     // The pages come from the data folder; a CD copy does not stand in for them.
     ReaderWindow r("1_1");
     r.reader.dir.write("/cd/data/trn.ini", "[1]\r\n");
-    r.reader.folder.WriteIniValue("\\data\\texture.ini", "config", "cdpath",
-                                  r.reader.dir.root() + "/cd");
+    WriteIniValue(r.reader.folder, "\\data\\texture.ini", "config", "cdpath",
+                  r.reader.dir.root() + "/cd");
     r.window->mnViewMushaf->trigger();
     QCOMPARE(r.prompter.texts(),
              QStringList{QString::fromStdString(

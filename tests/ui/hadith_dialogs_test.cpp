@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_option_hadith.h"
@@ -27,7 +28,7 @@ struct HadithReader : ReaderWindow {
   }
   std::string config() const { return reader.dir.read("/data/hadith/config.ini"); }
   std::string textset(const char* key) const {
-    return reader.folder.ReadIniValue("/data/hadith/config.ini", "textset", key);
+    return ReadIniValue(reader.folder, "/data/hadith/config.ini", "textset", key);
   }
 };
 
@@ -52,7 +53,7 @@ class HadithDialogsTest : public QObject {
     QCOMPARE(dialog.Combo3->currentText(), QString("17"));
     QCOMPARE(dialog.Combo3->count(), 9);  // 16 to 24
     QCOMPARE(dialog.Combo3->itemText(0), QString("16"));
-    r.reader.folder.WriteIniValue("/data/hadith/config.ini", "textset", "textsize", "0");
+    WriteIniValue(r.reader.folder, "/data/hadith/config.ini", "textset", "textsize", "0");
     frmOptionHadith zero(r.reader.folder, r.prompter);
     QCOMPARE(zero.Combo3->currentText(), QString("4"));
   }
@@ -186,9 +187,9 @@ class HadithDialogsTest : public QObject {
     });
     r.window->mnSunan->trigger();
     QCOMPARE(listed, (QStringList{"Book One +", "Hidden Book"}));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/hadith/e-books.ini", "1", "inuse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/hadith/e-books.ini", "1", "inuse"),
              std::string("0"));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/hadith/e-books.ini", "2", "inuse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/hadith/e-books.ini", "2", "inuse"),
              std::string("1"));
     QCOMPARE(r.prompter.texts(), QStringList{"You selection has been saved. This will effect when "
                                              "you oipen this application next time."});
@@ -203,7 +204,7 @@ class HadithDialogsTest : public QObject {
     hadith.TreeView3->setCurrentItem(hadith.TreeView3->Find("1_1"));
     emit hadith.TreeView3->itemClicked(hadith.TreeView3->Find("1_1"), 0);
     QVERIFY(hadith.TreeView4->topLevelItemCount() > 0);
-    r.reader.folder.WriteIniValue("/data/hadith/e-books.ini", "1", "kitab", "Book One, renamed");
+    WriteIniValue(r.reader.folder, "/data/hadith/e-books.ini", "1", "kitab", "Book One, renamed");
     r.driver.steps.push_back([&](QDialog& d) {
       static_cast<frmSufranOptions&>(d).Command2->click();
       return d.result();
@@ -223,7 +224,7 @@ class HadithDialogsTest : public QObject {
       return d.result();
     });
     r.window->mnSunan->trigger();
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/hadith/e-books.ini", "1", "inuse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/hadith/e-books.ini", "1", "inuse"),
              std::string("0"));
     QCOMPARE(hadith.TreeView3->topLevelItemCount(), 0);
   }

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QFileDialog>
 
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 

@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <utility>
 
-#include "search/text_match.h"
+#include "text/number_rules.h"
+#include "text/string_edit.h"
+#include "text/text_match.h"
 
 namespace qalamora::data {
 namespace {
@@ -64,18 +66,6 @@ std::string Letters(std::string_view word) {
   return letters;
 }
 
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(' ', start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
 // Surah and verse of "2_255"; {0, 0} for anything else.
 std::pair<int, int> ParseVerseKey(std::string_view key) {
   const size_t bar = key.find('_');
@@ -83,11 +73,9 @@ std::pair<int, int> ParseVerseKey(std::string_view key) {
   int parts[2] = {0, 0};
   const std::string_view pieces[2] = {key.substr(0, bar), key.substr(bar + 1)};
   for (int i = 0; i < 2; ++i) {
-    if (pieces[i].size() > 4) return {0, 0};
-    for (const char c : pieces[i]) {
-      if (c < '0' || c > '9') return {0, 0};
-      parts[i] = parts[i] * 10 + (c - '0');
-    }
+    const std::optional<long long> part = DigitsNumber(pieces[i]);
+    if (pieces[i].size() > 4 || !part) return {0, 0};
+    parts[i] = static_cast<int>(*part);
   }
   if (parts[0] == 0 || parts[1] == 0) return {0, 0};
   return {parts[0], parts[1]};
@@ -132,9 +120,9 @@ void CompareWithClean(const std::vector<VerseText>& qurA, const std::vector<Vers
       continue;
     }
     std::vector<std::string> stripped;
-    for (const std::string_view word : SplitWords(verse.text))
+    for (const std::string_view word : NonEmptyPieces(verse.text, " "))
       stripped.push_back(RemoveVowelMarks(word));
-    const std::vector<std::string_view> words = SplitWords(found->second);
+    const std::vector<std::string_view> words = NonEmptyPieces(found->second, " ");
     if (!std::equal(stripped.begin(), stripped.end(), words.begin(), words.end())) {
       problems.push_back("verse " + verse.key + ": qurc is not qur_a without its vowel marks");
     }
@@ -184,7 +172,7 @@ WordIndex BuildWordIndex(const std::vector<VerseText>& qurA, const std::vector<V
       index.problems.push_back("'" + verse.key + "' is not a verse key");
       continue;
     }
-    for (const std::string_view word : SplitWords(verse.text)) {
+    for (const std::string_view word : NonEmptyPieces(verse.text, " ")) {
       if (WordGroup(word) == 0) {
         index.problems.push_back("verse " + verse.key + ": '" + std::string(word) +
                                  "' starts with no letter");

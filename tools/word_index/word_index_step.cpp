@@ -19,6 +19,8 @@
 #include "storage/atomic_file.h"
 #include "storage/data_files.h"
 #include "storage/ini_store.h"
+#include "text/number_rules.h"
+#include "text/string_edit.h"
 #include "text/windows1256.h"
 #include "word_index/word_index.h"
 #include "word_index/word_index_files.h"
@@ -30,7 +32,7 @@ constexpr const char* kSurahNamesJson = "/quran-json/dist/chapters/index.json";
 constexpr size_t kProblemsShown = 10;
 
 std::string TextPath(const DataContext& ctx, const char* name) {
-  return ctx.root + std::string(kTranslationFolder) + name + ".ini";
+  return ctx.root + TextFilePath(name);
 }
 
 // Every verse of a text in book order; nullopt (and the reason told) when the
@@ -106,20 +108,10 @@ void ReportProblems(const DataContext& ctx, const std::vector<std::string>& prob
     ctx.err << "  ... " << problems.size() << " problems in all\n";
 }
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
-    pieces.push_back(text.substr(start, end - start));
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
-
 bool IsVerseReference(const std::string& reference) {
-  const std::vector<std::string> parts = SplitAt(reference, ':');
+  const std::vector<std::string> parts = Split(reference, ":");
   if (parts.size() != 2) return false;
-  const int verse = ParseNumber(parts[0]), surah = ParseNumber(parts[1]);
+  const int verse = WholeNumber(parts[0]).value_or(-1), surah = WholeNumber(parts[1]).value_or(-1);
   return surah >= 1 && surah <= kSurahCount && verse >= 1 && verse <= SurahVerseCount(surah);
 }
 
@@ -181,7 +173,7 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
         overLimit.insert(*heading);
         continue;
       }
-      std::vector<std::string> references = SplitAt(*map, ',');
+      std::vector<std::string> references = Split(*map, ",");
       if (!references.back().empty())
         problems.push_back("the verse map of " + key + " does not end with ','");
       references.pop_back();
@@ -197,7 +189,7 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
   if (const auto qurc = ReadVerseTexts(ctx, "qurc")) {
     for (const VerseText& verse : *qurc) {
       const std::string reference = VerseReferenceOfKey(verse.key);
-      for (const std::string& word : SplitAt(verse.text, ' ')) {
+      for (const std::string& word : Split(verse.text, " ")) {
         if (word.empty() || overLimit.count(word) || listedWords.count(word + "\n" + reference))
           continue;
         problems.push_back("verse " + verse.key + ": '" + word + "' is not in the word index");

@@ -2,7 +2,7 @@
 
 #include "hadith/hadith_session.h"
 #include "hadith/hadith_store.h"
-#include "records/reading_records.h"
+#include "reading/reading_records.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "storage/software_info.h"

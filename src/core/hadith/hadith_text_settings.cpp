@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "hadith/hadith_store.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
-#include "text/numeric_text.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -67,7 +68,7 @@ bool SaveHadithTextSettings(const ProgramFolder& folder, const HadithTextSetting
   };
   bool saved = true;
   for (const auto& [key, value] : values)
-    saved = folder.WriteIniValue(kHadithConfigFile, "textset", key, value) && saved;
+    saved = WriteIniValue(folder, kHadithConfigFile, "textset", key, value) && saved;
   return saved;
 }
 

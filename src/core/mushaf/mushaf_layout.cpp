@@ -5,8 +5,10 @@
 #include "mushaf/mushaf_files.h"
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -31,7 +33,8 @@ std::string KeyOf(int ordinal) {
 
 int OrdinalOfKey(const std::string& key) {
   if (key.find('_') == std::string::npos) return -1;
-  return VerseOrdinal(ParseNumber(GetBefore(key, "_")), ParseNumber(GetAfter(key, "_")));
+  return VerseOrdinal(WholeNumber(GetBefore(key, "_")).value_or(-1),
+                      WholeNumber(GetAfter(key, "_")).value_or(-1));
 }
 
 }  // namespace
@@ -111,7 +114,7 @@ std::optional<MushafLayout> LoadMushafLayout(const ProgramFolder& folder) {
     std::vector<int>& starts = layout.*section.starts;
     for (int i = 1; i <= section.count; ++i) {
       const std::string key =
-          folder.ReadIniValue(kMushafLayoutFile, section.name, std::to_string(i));
+          ReadIniValue(folder, kMushafLayoutFile, section.name, std::to_string(i));
       if (key.empty()) break;
       starts.push_back(OrdinalOfKey(key));
     }

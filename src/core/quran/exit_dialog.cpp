@@ -2,6 +2,7 @@
 
 #include "quran/captions.h"
 #include "quran/quran_session.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/string_edit.h"
 
@@ -20,10 +21,10 @@ ExitOutcome ApplyExitChoice(const ProgramFolder& folder, ExitChoice choice,
   if (choice == ExitChoice::Cancel) return {false, std::nullopt};
   if (choice == ExitChoice::ExitWithoutSaving) return {true, std::nullopt};
   bool written =
-      folder.WriteIniValue(kSettingsFile, "config", "navjuz", session.juzMode ? "1" : "0");
-  written &= folder.WriteIniValue(kSettingsFile, "execute", "verse", session.currentKey);
-  written &= folder.WriteIniValue(kSettingsFile, "execute", "tran", session.tran);
-  written &= folder.WriteIniValue(kSettingsFile, "execute", "cabhead", session.cabhead);
+      WriteIniValue(folder, kSettingsFile, "config", "navjuz", session.juzMode ? "1" : "0");
+  written &= WriteIniValue(folder, kSettingsFile, "execute", "verse", session.currentKey);
+  written &= WriteIniValue(folder, kSettingsFile, "execute", "tran", session.tran);
+  written &= WriteIniValue(folder, kSettingsFile, "execute", "cabhead", session.cabhead);
   if (!written)
     return {false, Notice{"Your verse could not be saved.", std::string(kExitDialogTitle),
                           NoticeIcon::Critical}};

@@ -8,9 +8,11 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
 #include "quran/verse_text.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -18,9 +20,9 @@ namespace {
 
 // A "multi" = "0" text may only be shown alone (the picture aside).
 bool RefusedBesideOthers(const ProgramFolder& folder) {
-  const int selected =
-      std::max(0, ParseNumber(folder.ReadIniValue(kSettingsFile, "config", "trnselected")));
-  const bool picture = folder.ReadIniValue(kSettingsFile, "config", "pnginuse") == "1";
+  const int selected = std::max(
+      0, WholeNumber(ReadIniValue(folder, kSettingsFile, "config", "trnselected")).value_or(-1));
+  const bool picture = ReadIniValue(folder, kSettingsFile, "config", "pnginuse") == "1";
   return picture ? selected >= 3 : selected >= 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include "quran/start_verse.h"
 #include "quran/verse_key.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
@@ -17,7 +18,7 @@ QuranSession StartQuranSession(const ProgramFolder& folder) {
   session.currentKey = StartupVerseKey(folder);
   session.tran = folder.ReadExecute("tran");
   session.cabhead = folder.ReadExecute("cabhead");
-  session.juzMode = folder.ReadIniValue(kSettingsFile, "config", "navjuz") == "1";
+  session.juzMode = ReadIniValue(folder, kSettingsFile, "config", "navjuz") == "1";
   return session;
 }
 

@@ -6,6 +6,7 @@
 #include "quran/verse_text.h"
 #include "show_temp_page.h"
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/string_edit.h"
@@ -30,7 +31,7 @@ std::string BuildSingleVersePage(const ProgramFolder& folder, std::string_view k
                      PageTitle(TranslateKey(key, 1, "Ayat", "Surah"), PageCharset(charset)) +
                      "</title>" + StyleBlock({kLinkRule, kHoverRule, bodyRule, kPreRule}) +
                      "</head><BODY dir=" + dir + " BGCOLOR='" + background + "'>";
-  if (folder.ReadIniValue(kSettingsFile, "config", "singlewpng") == "1")
+  if (ReadIniValue(folder, kSettingsFile, "config", "singlewpng") == "1")
     page += "<P align=center><img src='" + UrlPath(folder.Root()) + std::string(kPictureFolder) +
             std::string(key) + ".png'><hr size=1></p>";
   // The picture pseudo-text (the catalogue's first section) has no entries: its verse is its

@@ -1,18 +1,19 @@
 #include "quran/start_verse.h"
 
 #include "quran/verse_key.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
 
 std::string FixedStartVerse(const ProgramFolder& folder) {
-  std::string key = folder.ReadIniValue(kSettingsFile, "config", "startverse");
+  std::string key = ReadIniValue(folder, kSettingsFile, "config", "startverse");
   return IsVerseKey(key) ? key : std::string();
 }
 
 bool SetFixedStartVerse(const ProgramFolder& folder, std::string_view key) {
   if (!key.empty() && !IsVerseKey(key)) return false;
-  return folder.WriteIniValue(kSettingsFile, "config", "startverse", std::string(key));
+  return WriteIniValue(folder, kSettingsFile, "config", "startverse", std::string(key));
 }
 
 }  // namespace qalamora

@@ -2,8 +2,10 @@
 
 #include "quran/surah_table.h"
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -19,8 +21,10 @@ std::optional<Stretch> ParseStretch(const std::string& row) {
   const std::string stretch = GetBefore(row, "@");
   const std::string range = GetBefore(stretch, ":");
   if (range.find('-') == std::string::npos) return std::nullopt;
-  Stretch s{ParseNumber(GetBefore(range, "-")), ParseNumber(GetAfter(range, "-")),
-            ParseNumber(GetAfter(stretch, ":")), ParseNumber(GetAfter(row, "@"))};
+  Stretch s{WholeNumber(GetBefore(range, "-")).value_or(-1),
+            WholeNumber(GetAfter(range, "-")).value_or(-1),
+            WholeNumber(GetAfter(stretch, ":")).value_or(-1),
+            WholeNumber(GetAfter(row, "@")).value_or(-1)};
   const int verses = SurahVerseCount(s.surah);
   if (verses == 0 || s.juz < 1 || s.juz > 30 || s.first < 1 || s.first > s.last || s.last > verses)
     return std::nullopt;
@@ -52,7 +56,7 @@ std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder) {
         {"root" + std::to_string(juz), "Juz " + std::to_string(juz), "", true, true, std::nullopt});
   for (int row = 1; row <= 136; ++row) {
     const auto stretch =
-        ParseStretch(folder.ReadIniValue(kJuzFile, kJuzSection, std::to_string(row)));
+        ParseStretch(ReadIniValue(folder, kJuzFile, kJuzSection, std::to_string(row)));
     if (!stretch) continue;
     const std::string surah = std::to_string(stretch->surah);
     const std::string key = "j" + std::to_string(stretch->juz) + "_root_" + surah;

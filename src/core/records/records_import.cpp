@@ -7,19 +7,20 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/verse_key.h"
+#include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/groups.h"
 #include "records/notes.h"
-#include "records/record_keys.h"
 #include "records/records_json.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "storage/atomic_file.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
+#include "storage/record_keys.h"
 
 namespace qalamora {
 namespace {
@@ -346,7 +347,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   }
   if (setMark) {
     written.emplace_back(folder.Path(kSettingsFile));
-    if (!folder.WriteIniValue(kSettingsFile, "execute", "bmark", set.systemMark))
+    if (!WriteIniValue(folder, kSettingsFile, "execute", "bmark", set.systemMark))
       return undo("the system mark");
   }
   report.counts = {tags, mark, floats, groups, notes, lookups, results, links};

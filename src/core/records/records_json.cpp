@@ -4,6 +4,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_key.h"
 #include "records/json_value.h"
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 
 namespace qalamora {
@@ -21,7 +22,8 @@ std::string Reference(const ProgramFolder& folder, std::string_view item) {
   }
   const size_t bar = item.find('_');
   if (bar == std::string_view::npos) return "";
-  const int surah = ParseNumber(item.substr(0, bar)), verse = ParseNumber(item.substr(bar + 1));
+  const int surah = WholeNumber(item.substr(0, bar)).value_or(-1),
+            verse = WholeNumber(item.substr(bar + 1)).value_or(-1);
   if (surah < 1 || verse < 1) return "";
   return std::to_string(verse) + ":" + std::to_string(surah);
 }

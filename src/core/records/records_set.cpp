@@ -1,12 +1,12 @@
 #include "records/records_set.h"
 
 #include "lookup/saved_lookups.h"
+#include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/groups.h"
 #include "records/notes.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "search/saved_results.h"
 #include "storage/program_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 
 namespace qalamora {
 

@@ -1,5 +1,6 @@
 #include "records/system_mark.h"
 
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/program_folder.h"
 
@@ -7,7 +8,7 @@ namespace qalamora {
 
 Notice SetSystemMark(const ProgramFolder& folder, std::string_view verseKey,
                      std::string_view panelCaption) {
-  if (!folder.WriteIniValue(kSettingsFile, "execute", "bmark", verseKey))
+  if (!WriteIniValue(folder, kSettingsFile, "execute", "bmark", verseKey))
     return {"Sorry, the system mark could not be saved.", "Software Mark", NoticeIcon::Exclamation};
   return {std::string(TrimIniBlanks(panelCaption)) + " has been marked by system.", "Software Mark",
           NoticeIcon::Information};

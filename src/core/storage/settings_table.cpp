@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -193,13 +194,9 @@ constexpr std::array<std::string_view, 148> kColourNames = {
 };
 
 bool IsFontSize(std::string_view value) {
-  if (value.empty() || value.size() > 3 || value.front() == '0') return false;
-  int size = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') return false;
-    size = size * 10 + (c - '0');
-  }
-  return size >= kMinFontSize && size <= kMaxFontSize;
+  if (value.size() > 3 || value.starts_with('0')) return false;
+  const std::optional<long long> size = DigitsNumber(value);
+  return size && *size >= kMinFontSize && *size <= kMaxFontSize;
 }
 
 bool IsColour(std::string_view value) {

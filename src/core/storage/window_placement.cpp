@@ -1,10 +1,11 @@
 #include "storage/window_placement.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -12,14 +13,6 @@ namespace {
 constexpr std::string_view kSection = "window";
 constexpr std::string_view kPlacementKey = "placement";
 constexpr std::string_view kMaximisedKey = "maximised";
-
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 
@@ -54,15 +47,15 @@ WindowPlacement FirstPlacement(const WindowPlacement& screen, int leastWidth, in
 }
 
 std::optional<WindowPlacement> ReadWindowPlacement(const ProgramFolder& folder) {
-  return ParseWindowPlacement(folder.ReadIniValue(kSettingsFile, kSection, kPlacementKey),
-                              folder.ReadIniValue(kSettingsFile, kSection, kMaximisedKey) == "1");
+  return ParseWindowPlacement(ReadIniValue(folder, kSettingsFile, kSection, kPlacementKey),
+                              ReadIniValue(folder, kSettingsFile, kSection, kMaximisedKey) == "1");
 }
 
 bool WriteWindowPlacement(const ProgramFolder& folder, const WindowPlacement& placement) {
-  return folder.WriteIniValue(kSettingsFile, kSection, kPlacementKey,
-                              FormatWindowPlacement(placement)) &&
-         folder.WriteIniValue(kSettingsFile, kSection, kMaximisedKey,
-                              placement.maximised ? "1" : "0");
+  return WriteIniValue(folder, kSettingsFile, kSection, kPlacementKey,
+                       FormatWindowPlacement(placement)) &&
+         WriteIniValue(folder, kSettingsFile, kSection, kMaximisedKey,
+                       placement.maximised ? "1" : "0");
 }
 
 }  // namespace qalamora

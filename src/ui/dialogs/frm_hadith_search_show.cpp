@@ -9,6 +9,7 @@
 #include "hadith/hadith_page.h"
 #include "html_view.h"
 #include "records/item_properties.h"
+#include "storage/shipped_pages.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_notes.h"
 #include "ui/widgets/button_row.h"
@@ -81,9 +82,7 @@ std::vector<Notice> frmHadithSearchShow::ShowHadith(const std::string& hadithKey
   });
 }
 
-void frmHadithSearchShow::PrintHadith() {
-  view_->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
-}
+void frmHadithSearchShow::PrintHadith() { view_->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 void frmHadithSearchShow::CopyHadith() {
   view_->SelectAll();

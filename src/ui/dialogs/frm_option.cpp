@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/folder_ini.h"
 #include "storage/settings_table.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/program_text.h"
@@ -135,7 +136,7 @@ void frmOption::ShowValues(const std::function<QString(const char* key)>& value)
 
 bool frmOption::SaveText(const char* key, const QString& value) {
   const auto bytes = ToProgramText(value);
-  return bytes && folder_.WriteIniValue(kSettingsFile, "settings", key, *bytes);
+  return bytes && WriteIniValue(folder_, kSettingsFile, "settings", key, *bytes);
 }
 
 void frmOption::SaveChanges() {

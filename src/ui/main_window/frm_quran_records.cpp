@@ -5,11 +5,11 @@
 #include "hadith/hadith_page.h"
 #include "quran/captions.h"
 #include "quran/surah_table.h"
+#include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/item_properties.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "storage/ini_document.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_float.h"
@@ -17,6 +17,7 @@
 #include "ui/dialogs/frm_notes.h"
 #include "ui/dialogs/frm_open.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
@@ -111,9 +112,7 @@ void frmQuran::FloatVerse() {
       [this](const QString& topic, const QString& desc) {
         const std::optional<std::string> t = ToProgramText(topic), d = ToProgramText(desc);
         if (!t || !d) {
-          ShowNotice(prompter_, {"The topic or description holds a character the program cannot "
-                                 "keep.",
-                                 "Float Linkage", NoticeIcon::Exclamation});
+          ShowNotice(prompter_, frm_quran_messages::kFloatTextNotKept);
           return false;
         }
         return FloatSave(*t, *d);

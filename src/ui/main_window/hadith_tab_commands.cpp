@@ -11,6 +11,7 @@
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "html_view.h"
+#include "storage/shipped_pages.h"
 #include "ui/dialogs/frm_hadith_search_show.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/widgets/hadith_node_tree.h"
@@ -166,9 +167,7 @@ bool HadithTab::ShowInViewer(const std::string& hadithKey, const QString& captio
   return viewer.ReadOnAsked();
 }
 
-void HadithTab::PrintHadith() {
-  hadithView_->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
-}
+void HadithTab::PrintHadith() { hadithView_->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 void HadithTab::CopyHadith() {
   hadithView_->Copy();

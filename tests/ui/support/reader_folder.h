@@ -4,6 +4,7 @@
 // verses, a short juz table and the texts' information file.
 #include <string>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 
@@ -16,7 +17,7 @@ class ReaderFolder {
 
   std::string settings() const { return dir.read("/data/texture.ini"); }
   std::string setting(const std::string& section, const std::string& key) const {
-    return folder.ReadIniValue("\\data\\texture.ini", section, key);
+    return ReadIniValue(folder, "\\data\\texture.ini", section, key);
   }
 
   TempFolder dir;

@@ -1,12 +1,13 @@
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 
 #include "quran/captions.h"
 #include "quran/verse_key.h"
-#include "records/record_keys.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "storage/record_keys.h"
 #include "text/html_text.h"
 
 namespace qalamora {
@@ -74,12 +75,13 @@ LinkResult LinkVerses(const ProgramFolder& folder, std::string_view from, std::s
 }
 
 std::string FlaggedVerse(const ProgramFolder& folder) {
-  std::string key = folder.ReadIniValue(kSettingsFile, "execute", kFlagKey);
+  std::string key = ReadIniValue(folder, kSettingsFile, "execute", kFlagKey);
   return IsVerseKey(key) ? key : std::string();
 }
 
 bool SetFlaggedVerse(const ProgramFolder& folder, std::string_view verseKey) {
-  return IsVerseKey(verseKey) && folder.WriteIniValue(kSettingsFile, "execute", kFlagKey, verseKey);
+  return IsVerseKey(verseKey) &&
+         WriteIniValue(folder, kSettingsFile, "execute", kFlagKey, verseKey);
 }
 
 bool DeleteLink(const ProgramFolder& folder, std::string_view section) {

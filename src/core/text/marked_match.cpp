@@ -1,10 +1,10 @@
-#include "search/marked_match.h"
+#include "text/marked_match.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "search/case_key.h"
-#include "search/letter_variants.h"
+#include "text/case_key.h"
+#include "text/letter_variants.h"
 #include "text/windows1256.h"
 
 namespace qalamora {

@@ -1,13 +1,14 @@
-#include "records/reading_records.h"
+#include "reading/reading_records.h"
 
 #include <string>
 #include <vector>
 
-#include "records/record_keys.h"
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "storage/record_keys.h"
 
 namespace qalamora {
 namespace {
@@ -20,8 +21,8 @@ void RecordOnce(const ProgramFolder& folder, std::string_view file, std::string_
   const IniFileLock lock(folder.Path(file));
   const std::vector<std::string> keys = IniStore::Shared().keys(folder.Path(file), section);
   for (const std::string& key : keys)
-    if (folder.ReadIniValue(file, section, key) == value) return;
-  folder.WriteIniValue(file, section, NextFreeName(keys), value);
+    if (ReadIniValue(folder, file, section, key) == value) return;
+  WriteIniValue(folder, file, section, NextFreeName(keys), value);
 }
 
 bool ClearFile(const ProgramFolder& folder, std::string_view file) {

@@ -1,8 +1,9 @@
-#include "records/record_keys.h"
+#include "storage/record_keys.h"
 
 #include <algorithm>
 
 #include "storage/ini_document.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -10,13 +11,8 @@ namespace {
 long long NumberAfter(std::string_view name, std::string_view prefix) {
   if (FoldIniName(name.substr(0, prefix.size())) != FoldIniName(prefix)) return 0;
   name.remove_prefix(prefix.size());
-  if (name.empty() || name.size() > 15) return 0;
-  long long n = 0;
-  for (char c : name) {
-    if (c < '0' || c > '9') return 0;
-    n = n * 10 + (c - '0');
-  }
-  return n;
+  if (name.size() > 15) return 0;
+  return DigitsNumber(name).value_or(0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "search/letter_variants.h"
+#include "text/letter_variants.h"
 
 #include <utility>
 

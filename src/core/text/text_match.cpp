@@ -1,10 +1,10 @@
-#include "search/text_match.h"
+#include "text/text_match.h"
 
 #include <algorithm>
 #include <array>
 
-#include "search/case_key.h"
-#include "search/marked_match.h"
+#include "text/case_key.h"
+#include "text/marked_match.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
 
