@@ -6,6 +6,7 @@
 #include "records/record_keys.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {

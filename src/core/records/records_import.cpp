@@ -17,6 +17,7 @@
 #include "storage/atomic_file.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
 

@@ -46,7 +46,7 @@ WordArgument SplitWordArgument(std::string_view argument) {
 }
 
 std::string GetMujamSurahName(const ProgramFolder& folder, std::string_view surah) {
-  return folder.ReadIniValue(kMujamSurahFile, "surah", surah);
+  return folder.ReadIniValue(kMujamSurahFile, kMujamSurahSection, surah);
 }
 
 VerseList BuildVerseList(const ProgramFolder& folder, std::string_view wordArgument) {
@@ -55,7 +55,7 @@ VerseList BuildVerseList(const ProgramFolder& folder, std::string_view wordArgum
   list.word = folder.ReadIniValue(kMujamHeadingFile, argument.group, argument.key);
   list.html = WordIndexPageHead() + "<h3>" + list.word + "</h3><hr><br>";
   const std::vector<std::string> references =
-      MappedReferences(folder.ReadIniValue(kMujamMapFile, "pos", argument.key));
+      MappedReferences(folder.ReadIniValue(kMujamMapFile, kMujamMapSection, argument.key));
   if (references.empty()) list.html += kWordExcludedText;
   for (const std::string& reference : references) {
     const std::string verse = GetBefore(reference, ":");

@@ -81,6 +81,8 @@ const ItemRow kItems[] = {
     {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
     {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
     {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true},
+    {&frmQuran::mnImportSufran, "mnImportSufran", "Import New Sufran...", true},
+    {&frmQuran::mnRecompile, "mnRecompile", "Recompile Data", true},
     {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
     // Enabled once a verse is flagged.
     {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false},
@@ -129,10 +131,11 @@ const MenuRow kMenus[] = {
       &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
-      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch,
+      nullptr, &frmQuran::mnImportSufran}},
     {"&Tools",
      {&frmQuran::mnLocateMushaf, nullptr, &frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged,
-      &frmQuran::mnLink}},
+      &frmQuran::mnLink, nullptr, &frmQuran::mnRecompile}},
     {"&Mushaf",
      {&frmQuran::mnViewMushaf, nullptr, &frmQuran::mnMushafSurah, &frmQuran::mnMushafPage,
       &frmQuran::mnMushafVerse}},
@@ -317,6 +320,8 @@ void frmQuran::ConnectCommands() {
   on(mnInitialSetting, this, &frmQuran::OpenInitialSetting);
   connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
+  on(mnImportSufran, this, &frmQuran::ImportSufran);
+  on(mnRecompile, this, &frmQuran::RecompileData);
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
   on(mnLink, this, &frmQuran::LinkWith);
   on(mnHadithTag, this, &frmQuran::OpenHadithTag);

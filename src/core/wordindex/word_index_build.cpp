@@ -1,4 +1,4 @@
-#include "word_index/word_index.h"
+#include "wordindex/word_index_build.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 
 #include "search/text_match.h"
 
-namespace qalamora::data {
+namespace qalamora {
 namespace {
 
 constexpr char kAlif = '\xC7';
@@ -226,4 +226,4 @@ WordIndex BuildWordIndex(const std::vector<VerseText>& qurA, const std::vector<V
   return index;
 }
 
-}  // namespace qalamora::data
+}  // namespace qalamora
