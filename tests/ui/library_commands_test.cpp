@@ -1,6 +1,7 @@
 // "Import New Sufran..." and "Recompile Data" through the main window's menu items.
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>

@@ -28,10 +28,11 @@ constexpr int kPreviewRows = 10;
 constexpr int kPreviewTextLength = 80;
 
 // The hadith text without its markers, shortened for one line of the preview.
-QString PreviewText(std::string tost) {
+QString PreviewText(const std::string& tost) {
+  QString text = ToQString(tost);
   for (const char* marker : {"#SANAD#", "#MATAN#", "#NOTAS#"})
-    for (size_t at; (at = tost.find(marker)) != std::string::npos;) tost.replace(at, 7, " ");
-  QString text = ToQString(tost).simplified();
+    text.replace(QLatin1String(marker), QStringLiteral(" "));
+  text = text.simplified();
   if (text.size() > kPreviewTextLength)
     text = text.left(kPreviewTextLength) + QStringLiteral("...");
   return text;
