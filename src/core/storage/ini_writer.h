@@ -4,6 +4,7 @@
 // each value stored so that the program's INI reader gives it back exactly.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qalamora {
 

@@ -27,10 +27,11 @@ const QString kTitle = QStringLiteral("Import New Sufran");
 constexpr int kPreviewRows = 10;
 constexpr int kPreviewTextLength = 80;
 
-// The hadith text without its markers, shortened for one line of the preview.
+// The hadith text on one line of the preview: markers and line breaks become spaces, and a
+// long text is shortened.
 QString PreviewText(const std::string& tost) {
   QString text = ToQString(tost);
-  for (const char* marker : {"#SANAD#", "#MATAN#", "#NOTAS#"})
+  for (const char* marker : {"#SANAD#", "#MATAN#", "#NOTAS#", "<br>"})
     text.replace(QLatin1String(marker), QStringLiteral(" "));
   text = text.simplified();
   if (text.size() > kPreviewTextLength)
