@@ -16,6 +16,7 @@
 #include "quran/verse_ordinal.h"
 #include "storage/atomic_file.h"
 #include "storage/folder_ini.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "text/number_rules.h"
 
@@ -104,21 +105,22 @@ bool ParseMushafSource(const std::string& tsv, MushafSource& out, std::string& e
 }
 
 std::string ComposeMushafLayoutFile(const MushafSource& source) {
-  std::string out = ComposeMushafLayoutSections(source.layout) + "[surah]\r\n";
+  IniFileWriter names;
+  names.Section("surah");
   for (int s = 1; s <= kSurahCount; ++s)
-    out += std::to_string(s) + "=" +
-           ReplaceAll(source.surahNames[s - 1], "\xD8\xA2", "\xD8\xA7\xD9\x93") + "\r\n";
-  return out;
+    names.Key(std::to_string(s),
+              ReplaceAll(source.surahNames[s - 1], "\xD8\xA2", "\xD8\xA7\xD9\x93"));
+  return ComposeMushafLayoutSections(source.layout) + names.Take();
 }
 
 std::string ComposeMushafTextFile(const std::vector<std::string>& verses) {
-  std::string out;
+  IniFileWriter out;
   for (int ordinal = 0; ordinal < static_cast<int>(verses.size()); ++ordinal) {
     const SurahVerse v = VerseAtOrdinal(ordinal);
-    if (v.verse == 1) out += "[" + std::to_string(v.surah) + "]\r\n";
-    out += std::to_string(v.surah) + "_" + std::to_string(v.verse) + "=" + verses[ordinal] + "\r\n";
+    if (v.verse == 1) out.Section(std::to_string(v.surah));
+    out.Key(std::to_string(v.surah) + "_" + std::to_string(v.verse), verses[ordinal]);
   }
-  return out;
+  return out.Take();
 }
 
 bool BuildMushaf(const DataContext& ctx) {

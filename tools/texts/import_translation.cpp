@@ -8,6 +8,7 @@
 #include "pages/page_text.h"
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "text/number_rules.h"
 #include "text/windows1256.h"
@@ -236,12 +237,14 @@ int ImportTranslation(const std::string& root, const std::string& file, const Im
   if (WriteShippedIni(textFile, ComposeTextFile(entries)) == ShippedWrite::kFailed)
     return Fail(err, textFile + ": cannot be written");
   IniDocument newNotes(oldNotes.bytes());
-  for (const auto& [key, value] : ToSection(notes).keys) newNotes.set(o.name, key, value);
+  for (const auto& [key, value] : ToSection(notes).keys)
+    newNotes.set(o.name, key, StoredIniValue(value));
   if (WriteShippedIni(notesFile, newNotes.bytes()) == ShippedWrite::kFailed) {
     removeFile(textFile);
     return Fail(err, notesFile + ": cannot be written");
   }
-  for (const auto& [key, value] : ToSection(entry).keys) catalogue.set(o.name, key, value);
+  for (const auto& [key, value] : ToSection(entry).keys)
+    catalogue.set(o.name, key, StoredIniValue(value));
   if (WriteShippedIni(catalogueFile, catalogue.bytes()) == ShippedWrite::kFailed) {
     removeFile(textFile);
     if (hadNotes)

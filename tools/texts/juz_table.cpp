@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "quran/surah_table.h"
+#include "storage/data_files.h"
+#include "storage/ini_writer.h"
 #include "text/number_rules.h"
 #include "texts/verse_file.h"
 
@@ -104,10 +106,10 @@ std::vector<std::string> CheckJuzTable(const std::vector<std::string>& values) {
 }
 
 std::string ComposeJuzFile(const std::vector<std::string>& values) {
-  std::string out = "[juz]\r\n";
-  for (size_t k = 0; k < values.size(); ++k)
-    out += std::to_string(k + 1) + "=" + values[k] + "\r\n";
-  return out;
+  IniFileWriter out;
+  out.Section(kJuzSection);
+  for (size_t k = 0; k < values.size(); ++k) out.Key(std::to_string(k + 1), values[k]);
+  return out.Take();
 }
 
 }  // namespace qalamora::data

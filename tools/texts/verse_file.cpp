@@ -6,6 +6,7 @@
 
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
+#include "storage/ini_writer.h"
 #include "text/number_rules.h"
 #include "text/string_edit.h"
 
@@ -44,18 +45,18 @@ int VerseOrdinal(int surah, int verse) {
 }
 
 std::string ComposeTextFile(const std::vector<std::string>& entries) {
-  std::string out;
+  IniFileWriter out;
   for (int s = 1; s <= kSurahCount; ++s) {
     bool header = false;
     for (int v = 1; v <= SurahVerseCount(s); ++v) {
       const auto ordinal = static_cast<size_t>(VerseOrdinal(s, v));
       if (ordinal >= entries.size() || entries[ordinal].empty()) continue;
-      if (!header) out += "[" + std::to_string(s) + "]\r\n";
+      if (!header) out.Section(std::to_string(s));
       header = true;
-      out += std::to_string(s) + "_" + std::to_string(v) + "=" + entries[ordinal] + "\r\n";
+      out.Key(std::to_string(s) + "_" + std::to_string(v), entries[ordinal]);
     }
   }
-  return out;
+  return out.Take();
 }
 
 bool ReadVerseTsv(const std::string& fsPath, std::vector<std::string>& verses, std::string& error) {

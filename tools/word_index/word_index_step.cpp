@@ -22,8 +22,8 @@
 #include "text/number_rules.h"
 #include "text/string_edit.h"
 #include "text/windows1256.h"
-#include "word_index/word_index.h"
-#include "word_index/word_index_files.h"
+#include "wordindex/word_index_build.h"
+#include "wordindex/word_index_format.h"
 
 namespace qalamora::data {
 namespace {
@@ -91,8 +91,8 @@ std::optional<std::vector<std::string>> ReadSurahNames(const DataContext& ctx) {
 }
 
 // Leaves a file alone when it already holds these bytes.
-bool WriteShippedIni(const DataContext& ctx, const char* relative, std::string bytes) {
-  const std::string path = ctx.root + relative;
+bool WriteShippedIni(const DataContext& ctx, std::string_view relative, std::string bytes) {
+  const std::string path = ctx.root + std::string(relative);
   std::string old;
   if (ReadWholeFile(ToFsPath(path), old) && old == bytes) return true;
   if (IniStore::Shared().replaceFile(path, std::move(bytes))) return true;
@@ -133,10 +133,10 @@ bool BuildWordIndexFiles(const DataContext& ctx) {
   WordIndexFileTexts files = FormatWordIndex(index);
   std::error_code error;
   std::filesystem::create_directories(ToFsPath(ctx.root + "/data/mujam"), error);
-  const bool written = WriteShippedIni(ctx, kWordListFile, std::move(files.wordList)) &&
-                       WriteShippedIni(ctx, kWordHeadingFile, std::move(files.wordHeading)) &&
-                       WriteShippedIni(ctx, kWordMapFile, std::move(files.wordMap)) &&
-                       WriteShippedIni(ctx, kSurahNameFile, FormatSurahNames(*names));
+  const bool written = WriteShippedIni(ctx, kMujamWordFile, std::move(files.wordList)) &&
+                       WriteShippedIni(ctx, kMujamHeadingFile, std::move(files.wordHeading)) &&
+                       WriteShippedIni(ctx, kMujamMapFile, std::move(files.wordMap)) &&
+                       WriteShippedIni(ctx, kMujamSurahFile, FormatSurahNames(*names));
   if (!written) return false;
 
   size_t unmapped = 0;
@@ -152,8 +152,9 @@ bool BuildWordIndexFiles(const DataContext& ctx) {
 
 bool VerifyWordIndexFiles(const DataContext& ctx) {
   IniStore& store = IniStore::Shared();
-  const std::string listPath = ctx.root + kWordListFile, headingPath = ctx.root + kWordHeadingFile,
-                    mapPath = ctx.root + kWordMapFile;
+  const std::string listPath = ctx.root + std::string(kMujamWordFile),
+                    headingPath = ctx.root + std::string(kMujamHeadingFile),
+                    mapPath = ctx.root + std::string(kMujamMapFile);
   std::vector<std::string> problems;
   std::set<std::string> keys;
   std::unordered_set<std::string> overLimit;    // highlight forms without a verse list
@@ -164,7 +165,7 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
       if (!keys.insert(key).second)
         problems.push_back("word key " + key + " stands more than once");
       const std::optional<std::string> heading = store.value(headingPath, section, key);
-      const std::optional<std::string> map = store.value(mapPath, kWordMapSection, key);
+      const std::optional<std::string> map = store.value(mapPath, kMujamMapSection, key);
       if (!heading || heading->empty() || !map) {
         problems.push_back("word key " + key + " lacks its heading or its verse map");
         continue;
@@ -200,8 +201,8 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
   }
 
   for (int surah = 1; surah <= kSurahCount; ++surah) {
-    const auto name =
-        store.value(ctx.root + kSurahNameFile, kSurahNameSection, std::to_string(surah));
+    const auto name = store.value(ctx.root + std::string(kMujamSurahFile), kMujamSurahSection,
+                                  std::to_string(surah));
     if (!name || name->empty())
       problems.push_back("chaps.ini has no name for surah " + std::to_string(surah));
   }

@@ -6,6 +6,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
 #include "storage/folder_ini.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/number_rules.h"
@@ -97,14 +98,13 @@ std::vector<std::string> CheckMushafLayout(const MushafLayout& layout) {
 }
 
 std::string ComposeMushafLayoutSections(const MushafLayout& layout) {
-  std::string out;
+  IniFileWriter out;
   for (const Section& section : kSections) {
-    out += "[" + std::string(section.name) + "]\r\n";
+    out.Section(section.name);
     const std::vector<int>& starts = layout.*section.starts;
-    for (size_t i = 0; i < starts.size(); ++i)
-      out += std::to_string(i + 1) + "=" + KeyOf(starts[i]) + "\r\n";
+    for (size_t i = 0; i < starts.size(); ++i) out.Key(std::to_string(i + 1), KeyOf(starts[i]));
   }
-  return out;
+  return out.Take();
 }
 
 std::optional<MushafLayout> LoadMushafLayout(const ProgramFolder& folder) {

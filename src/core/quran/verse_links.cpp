@@ -6,6 +6,7 @@
 #include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/record_keys.h"
 #include "text/html_text.h"

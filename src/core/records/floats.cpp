@@ -3,6 +3,7 @@
 #include "storage/file_lock.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/record_keys.h"
 

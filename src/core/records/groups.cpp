@@ -5,6 +5,7 @@
 #include "quran/surah_table.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/record_keys.h"
 #include "text/string_edit.h"

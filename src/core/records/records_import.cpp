@@ -18,6 +18,7 @@
 #include "storage/file_lock.h"
 #include "storage/folder_ini.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
 #include "storage/record_keys.h"

@@ -8,6 +8,7 @@
 #include "quran/verse_key.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/record_keys.h"
 #include "text/html_text.h"

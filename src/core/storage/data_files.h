@@ -38,7 +38,9 @@ inline constexpr std::string_view kHadithTextSection = "textset";  // of kHadith
 inline constexpr std::string_view kMujamWordFile = "\\data\\mujam\\mujamtext.ini";
 inline constexpr std::string_view kMujamHeadingFile = "\\data\\mujam\\mujamtextt.ini";
 inline constexpr std::string_view kMujamMapFile = "\\data\\mujam\\maps.ini";
+inline constexpr std::string_view kMujamMapSection = "pos";
 inline constexpr std::string_view kMujamSurahFile = "/data/mujam/chaps.ini";
+inline constexpr std::string_view kMujamSurahSection = "surah";
 
 // The reader's records: each has one owner module, which alone lists, adds
 // and deletes its records.

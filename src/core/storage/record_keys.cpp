@@ -39,11 +39,6 @@ std::string NextFreeName(std::string_view last, const std::function<bool(std::st
   }
 }
 
-std::string StoredIniValue(std::string_view text) {
-  if (IniValueText(TrimIniBlanks(text)) == text) return std::string(text);
-  return "\"" + std::string(text) + "\"";
-}
-
 std::optional<std::string> OneLineTextProblem(std::string_view text, std::string_view what) {
   if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
     return std::string(what) + " cannot hold a line break.";

@@ -19,10 +19,6 @@ std::string NextFreeName(const std::vector<std::string>& names, std::string_view
 std::string NextFreeName(std::string_view last, const std::function<bool(std::string_view)>& taken,
                          std::string_view prefix = "");
 
-// The value to write so that a read gives `text` back: wrapped in double
-// quotes when the reader would otherwise trim blanks or strip quotes from it.
-std::string StoredIniValue(std::string_view text);
-
 // Why a one-line text cannot be kept in a records file, naming it as `what`
 // ("The tag caption"); nullopt when it can.
 std::optional<std::string> OneLineTextProblem(std::string_view text, std::string_view what);

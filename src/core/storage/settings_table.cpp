@@ -34,7 +34,7 @@ constexpr SettingRow kRows[] = {
     {"execute", "cabhead", "", kText},
     {"execute", "bmark", "0", kText},
     {"execute", "mushafpage", "1", kText},
-    // The verse "Flag For Linkage" chose (records/verse_links.h).
+    // The verse "Flag For Linkage" chose (quran/verse_links.h).
     {"execute", "linkflag", "", kText},
     // The main window as the reader left it (storage/window_placement.h).
     {"window", "placement", "", kText},

@@ -47,7 +47,7 @@ WordArgument SplitWordArgument(std::string_view argument) {
 }
 
 std::string GetMujamSurahName(const ProgramFolder& folder, std::string_view surah) {
-  return ReadIniValue(folder, kMujamSurahFile, "surah", surah);
+  return ReadIniValue(folder, kMujamSurahFile, kMujamSurahSection, surah);
 }
 
 VerseList BuildVerseList(const ProgramFolder& folder, std::string_view wordArgument) {
@@ -56,7 +56,7 @@ VerseList BuildVerseList(const ProgramFolder& folder, std::string_view wordArgum
   list.word = ReadIniValue(folder, kMujamHeadingFile, argument.group, argument.key);
   list.html = WordIndexPageHead() + "<h3>" + list.word + "</h3><hr><br>";
   const std::vector<std::string> references =
-      MappedReferences(ReadIniValue(folder, kMujamMapFile, "pos", argument.key));
+      MappedReferences(ReadIniValue(folder, kMujamMapFile, kMujamMapSection, argument.key));
   if (references.empty()) list.html += kWordExcludedText;
   for (const std::string& reference : references) {
     const std::string verse = GetBefore(reference, ":");

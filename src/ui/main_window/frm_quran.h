@@ -141,6 +141,10 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void GotoSystemMark();
   // "Initial Setting...": texts, page looks, start-up verse and night reading.
   void OpenInitialSetting();
+  // "Import New Sufran...": a hadith book from a CSV file; the book tree shows it at once.
+  void ImportSufran();
+  // "Recompile Data": the word index and the books' paging files rebuilt, after a question.
+  void RecompileData();
   // "Toolbar Buttons": icons only, text only or both, kept as a setting.
   void ChooseToolbarButtons(ToolbarButtons look);
 
@@ -169,6 +173,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnPrintPage, *mnPrevious, *mnNext;  // what the verse frame shows
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
+  QAction *mnImportSufran, *mnRecompile;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
       *mnGotoMark, *mnInitialSetting;
   QAction *mnToolbarIcons, *mnToolbarText, *mnToolbarBoth;

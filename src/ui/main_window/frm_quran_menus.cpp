@@ -93,6 +93,8 @@ const ItemRow kItems[] = {
      "accessories-character-map"},
     {&frmQuran::mnBackup, "mnBackup", "Backup Data", true, "document-save-as"},
     {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true, "document-revert"},
+    {&frmQuran::mnImportSufran, "mnImportSufran", "Import New Sufran...", true, "document-open"},
+    {&frmQuran::mnRecompile, "mnRecompile", "Recompile Data", true, "view-refresh"},
     // How the toolbar's buttons show.
     {&frmQuran::mnToolbarIcons, "mnToolbarIcons", "&Icons Only", true},
     {&frmQuran::mnToolbarText, "mnToolbarText", "&Text Only", true},
@@ -145,10 +147,11 @@ const MenuRow kMenus[] = {
       &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
-      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch,
+      nullptr, &frmQuran::mnImportSufran}},
     {"&Tools",
      {&frmQuran::mnLocateMushaf, nullptr, &frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged,
-      &frmQuran::mnLink}},
+      &frmQuran::mnLink, nullptr, &frmQuran::mnRecompile}},
     {"&Mushaf",
      {&frmQuran::mnViewMushaf, nullptr, &frmQuran::mnMushafSurah, &frmQuran::mnMushafPage,
       &frmQuran::mnMushafVerse}},
@@ -354,6 +357,8 @@ void frmQuran::ConnectCommands() {
   on(mnInitialSetting, this, &frmQuran::OpenInitialSetting);
   connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
+  on(mnImportSufran, this, &frmQuran::ImportSufran);
+  on(mnRecompile, this, &frmQuran::RecompileData);
   on(mnToolbarIcons, this, [this] { ChooseToolbarButtons(ToolbarButtons::kIcons); });
   on(mnToolbarText, this, [this] { ChooseToolbarButtons(ToolbarButtons::kText); });
   on(mnToolbarBoth, this, [this] { ChooseToolbarButtons(ToolbarButtons::kBoth); });

@@ -1,10 +1,10 @@
-#include "common/windows1256_text.h"
+#include "text/windows1256_text.h"
 
 #include <cstdio>
 
 #include "text/windows1256.h"
 
-namespace qalamora::data {
+namespace qalamora {
 
 Windows1256Text ToWindows1256(std::string_view utf8) {
   Windows1256Text out;
@@ -39,4 +39,4 @@ std::string CodePointName(char32_t cp) {
   return name;
 }
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -3,10 +3,10 @@
 #include <map>
 #include <utility>
 
-namespace qalamora::data {
-namespace {
+#include "storage/ini_writer.h"
 
-constexpr const char* kEol = "\r\n";
+namespace qalamora {
+namespace {
 
 // The defaults of the hadith text settings dialog, and header colours that go with them.
 const std::pair<const char*, const char*> kTextSettings[] = {
@@ -15,21 +15,9 @@ const std::pair<const char*, const char*> kTextSettings[] = {
     {"bab", "purple"}, {"textsize", "17"},  {"gentext", "black"},
 };
 
-class IniWriter {
- public:
-  void section(const std::string& name) { bytes_ += "[" + name + "]" + kEol; }
-  void key(const std::string& name, std::string_view value) {
-    bytes_ += name + "=" + IniValueText(value) + kEol;
-  }
-  std::string take() { return std::move(bytes_); }
-
- private:
-  std::string bytes_;
-};
-
 void Set(IniDocument& doc, const std::string& section, const std::string& key,
          std::string_view value) {
-  doc.set(section, key, IniValueText(value));
+  doc.set(section, key, StoredIniValue(value));
 }
 
 }  // namespace
@@ -42,24 +30,15 @@ std::string TextFile(int book, int n) {
   return BookFolder(book) + "/tosh" + std::to_string(n) + ".ini";
 }
 
-std::string IniValueText(std::string_view value) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
-  const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                      value.back() == value.front();
-  if (!value.empty() && (quoted || blank(value.front()) || blank(value.back())))
-    return "\"" + std::string(value) + "\"";
-  return std::string(value);
-}
-
 std::vector<LibraryFile> BookFiles(const HadithBook& book, int number) {
-  IniWriter kitabs, loc, paging, text[2];
+  IniFileWriter kitabs, loc, paging, text[2];
   for (const KitabIndex& kitab : book.kitabs) {
-    kitabs.section(std::to_string(kitab.entry));
+    kitabs.Section(std::to_string(kitab.entry));
     for (const BabIndex& bab : kitab.babs) {
-      kitabs.key(bab.label, std::to_string(bab.entry));
-      loc.section(std::to_string(bab.entry));
+      kitabs.Key(bab.label, std::to_string(bab.entry));
+      loc.Section(std::to_string(bab.entry));
       for (size_t i = 0; i < bab.hadith.size(); ++i)
-        loc.key("x" + std::to_string(i + 1), std::to_string(bab.hadith[i]));
+        loc.Key("x" + std::to_string(i + 1), std::to_string(bab.hadith[i]));
     }
   }
   // paging.ini in printed-number order reads best by hand.
@@ -68,26 +47,26 @@ std::vector<LibraryFile> BookFiles(const HadithBook& book, int number) {
     const HadithEntry& entry = book.entries[i];
     if (entry.isHadith) pages.emplace(std::stoi(entry.hadno), static_cast<int>(i + 1));
   }
-  paging.section("page");
-  for (const auto& [hadno, entry] : pages) paging.key(std::to_string(hadno), std::to_string(entry));
+  paging.Section("page");
+  for (const auto& [hadno, entry] : pages) paging.Key(std::to_string(hadno), std::to_string(entry));
   for (size_t i = 0; i < book.entries.size(); ++i) {
     const int entryNumber = static_cast<int>(i + 1);
     const HadithEntry& entry = book.entries[i];
-    IniWriter& file = text[entryNumber < book.secondFileStart ? 0 : 1];
-    file.section(std::to_string(entryNumber));
-    file.key("hadith", entry.isHadith ? "1" : "0");
-    file.key("hadno", entry.hadno);
-    file.key("kitab", entry.kitab);
-    file.key("bab", entry.bab);
-    file.key("tost", entry.tost);
+    IniFileWriter& file = text[entryNumber < book.secondFileStart ? 0 : 1];
+    file.Section(std::to_string(entryNumber));
+    file.Key("hadith", entry.isHadith ? "1" : "0");
+    file.Key("hadno", entry.hadno);
+    file.Key("kitab", entry.kitab);
+    file.Key("bab", entry.bab);
+    file.Key("tost", entry.tost);
   }
   std::vector<LibraryFile> files = {
-      {KitabFile(number), kitabs.take()},
-      {BookFolder(number) + "/loc.ini", loc.take()},
-      {BookFolder(number) + "/paging.ini", paging.take()},
-      {TextFile(number, 1), text[0].take()},
+      {KitabFile(number), kitabs.Take()},
+      {BookFolder(number) + "/loc.ini", loc.Take()},
+      {BookFolder(number) + "/paging.ini", paging.Take()},
+      {TextFile(number, 1), text[0].Take()},
   };
-  if (book.textFiles == 2) files.push_back({TextFile(number, 2), text[1].take()});
+  if (book.textFiles == 2) files.push_back({TextFile(number, 2), text[1].Take()});
   return files;
 }
 
@@ -113,4 +92,4 @@ void PutMissingTextSettings(IniDocument& config) {
     if (!config.value("textset", key)) Set(config, "textset", key, value);
 }
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -1,4 +1,4 @@
-#include "word_index/word_index.h"
+#include "wordindex/word_index_build.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "text/string_edit.h"
 #include "text/text_match.h"
 
-namespace qalamora::data {
+namespace qalamora {
 namespace {
 
 constexpr char kAlif = '\xC7';
@@ -214,4 +214,4 @@ WordIndex BuildWordIndex(const std::vector<VerseText>& qurA, const std::vector<V
   return index;
 }
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace qalamora::data {
+namespace qalamora {
 
 // Entry numbers and printed numbers are 32-bit whole numbers in the program.
 inline constexpr int kMostEntries = 2147483647;
@@ -45,4 +45,4 @@ struct HadithBook {
   int secondFileStart = 0;  // first entry number kept in tosh2.ini (config.ini `tos`)
 };
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -9,7 +9,7 @@
 
 #include "hadith/hadith_book.h"
 
-namespace qalamora::data {
+namespace qalamora {
 
 inline constexpr int kHadithCsvColumns = 11;
 extern const char* const kHadithCsvHeader[kHadithCsvColumns];
@@ -27,4 +27,4 @@ struct CsvBooks {
 
 CsvBooks HadithBooksFromCsv(std::string_view utf8, TextSplit split);
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "common/csv_table.h"
-#include "common/windows1256_text.h"
 #include "storage/ini_document.h"
+#include "text/csv_table.h"
+#include "text/windows1256_text.h"
 
-namespace qalamora::data {
+namespace qalamora {
 
 const char* const kHadithCsvHeader[kHadithCsvColumns] = {
     "book",      "book title",     "arabic title", "kitab", "kitab title", "bab",
@@ -318,4 +318,4 @@ CsvBooks HadithBooksFromCsv(std::string_view utf8, TextSplit split) {
   return out;
 }
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qalamora::data {
+namespace qalamora {
 
 struct Windows1256Text {
   std::optional<std::string> bytes;  // nullopt when a character has no Windows-1256 byte
@@ -21,4 +21,4 @@ std::string ToWindows1256Html(std::string_view utf8);
 // "U+FDFA" for messages.
 std::string CodePointName(char32_t cp);
 
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -1,8 +1,8 @@
-#include "common/csv_table.h"
+#include "text/csv_table.h"
 
 #include <cstdint>
 
-namespace qalamora::data {
+namespace qalamora {
 namespace {
 
 // Offset of the first byte that does not belong to well-formed UTF-8
@@ -136,4 +136,4 @@ CsvTable ParseCsv(std::string_view text) {
   return table;
 }
 
-}  // namespace qalamora::data
+}  // namespace qalamora

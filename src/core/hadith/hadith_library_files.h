@@ -9,7 +9,7 @@
 #include "storage/data_files.h"
 #include "storage/ini_document.h"
 
-namespace qalamora::data {
+namespace qalamora {
 
 std::string BookFolder(int book);       // "/data/hadith/<book>"
 std::string KitabFile(int book);        // "/data/hadith/kitab/<book>.ini"
@@ -31,8 +31,4 @@ void PutBookInConfig(IniDocument& config, const HadithBook& book, int number);
 // The hadith page colours and size, added where missing (the reader's own stay).
 void PutMissingTextSettings(IniDocument& config);
 
-// A value as it must stand in an INI line to read back unchanged: the reader
-// strips one pair of enclosing quotes and surrounding blanks.
-std::string IniValueText(std::string_view value);
-
-}  // namespace qalamora::data
+}  // namespace qalamora

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qalamora::data {
+namespace qalamora {
 
 // Group names in list order; a group's number is its position plus 2.
 inline constexpr std::array<std::string_view, 32> kWordGroupNames = {
@@ -54,4 +54,4 @@ WordIndex BuildWordIndex(const std::vector<VerseText>& qurA, const std::vector<V
 // "255:2" for verse key "2_255"; empty when the key is not surah_verse.
 std::string VerseReferenceOfKey(std::string_view key);
 
-}  // namespace qalamora::data
+}  // namespace qalamora

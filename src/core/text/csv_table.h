@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qalamora::data {
+namespace qalamora {
 
 struct CsvRecord {
   int line = 0;  // 1-based line of the file on which the record starts
@@ -23,4 +23,4 @@ struct CsvTable {
 // dropped. Line breaks inside quoted fields arrive as "\n".
 CsvTable ParseCsv(std::string_view text);
 
-}  // namespace qalamora::data
+}  // namespace qalamora
