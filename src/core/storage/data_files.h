@@ -42,6 +42,8 @@ inline constexpr std::string_view kSavedLookupsSection = "dict1";
 inline constexpr std::string_view kSavedResultsFile = "/data/search.ini";  // search/saved_results
 inline constexpr std::string_view kSavedResultsSection = "search";
 inline constexpr std::string_view kLinkFile = "/data/links.ini";  // records/verse_links
+inline constexpr std::string_view kCorrectionFile =
+    "/data/corrections.ini";  // records/hadith_corrections
 inline constexpr std::string_view kMujamSaveFile = "/data/mujam/savelist.ini";  // wordindex
 
 // Pages and pictures shipped with the program, and the generated pages' folder.

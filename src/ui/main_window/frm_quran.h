@@ -92,7 +92,12 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenVerseNotes();
   void OpenHadithNotes();
   void OpenGroups();
+  // "Properties": what is known of the current verse, or hadith, and the
+  // reader's records on it.
+  void ShowVerseProperties();
   void ShowHadithProperties();
+  // "Edit Current Content": the reader's correction of the hadith on show.
+  void EditHadithContent();
   // The hadith display window, as the folder window opens a hadith tag; the
   // reading counts. True when the reader asked to read on in the reader.
   bool ShowHadithDetail(const std::string& hadithKey);
@@ -161,10 +166,10 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
-      *mnGotoMark, *mnInitialSetting;
+      *mnGotoMark, *mnInitialSetting, *mnProperties;
   // The hadith view's pop-up menu.
   QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
-      *mnHadithProp;
+      *mnHadithProp, *mnHadithCont;
   QMenu* mnPOPH;
   QMenu* mnVersePopup;
   QAction* mnSurahNodes;  // the surah tree's pop-up menu: createQuranDir2

@@ -84,6 +84,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
     // Enabled once a verse is flagged.
     {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false},
+    {&frmQuran::mnProperties, "mnProperties", "Properties", true},
     // The verse view's pop-up menu.
     {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true},
     {&frmQuran::mnPrint, "mnPrint", "Print", true},
@@ -99,6 +100,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", true},
     {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", true},
     {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", true},
+    {&frmQuran::mnHadithCont, "mnHadithCont", "Edit Current Content", true},
     // The surah tree's pop-up menu.
     {&frmQuran::mnSurahNodes, "mnSurahNodes", "Load Surah Nodes", true},
 };
@@ -121,15 +123,16 @@ const MenuRow kMenus[] = {
       &frmQuran::mnClearHistory}},
     {"&Al-Quran",
      {&frmQuran::mnLocate, &frmQuran::mnQuranMushaf, nullptr, &frmQuran::mnBookmark,
-      &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
-      &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah, &frmQuran::mnMyList,
-      &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
+      &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup,
+      &frmQuran::mnProperties, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah,
+      &frmQuran::mnMyList, &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
     {"&Lookup",
      {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
       &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
-      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch,
+      nullptr, &frmQuran::mnHadithCont, &frmQuran::mnHadithProp}},
     {"&Tools",
      {&frmQuran::mnLocateMushaf, nullptr, &frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged,
       &frmQuran::mnLink}},
@@ -153,6 +156,7 @@ const KeyRow kKeys[] = {
     {&frmQuran::mnPrintPage, Qt::CTRL | Qt::Key_P},
     {&frmQuran::mnQuit, Qt::CTRL | Qt::Key_Q},
     {&frmQuran::mnPrevious, Qt::ALT | Qt::Key_Left},
+    {&frmQuran::mnProperties, Qt::ALT | Qt::Key_Return},
     {&frmQuran::mnNext, Qt::ALT | Qt::Key_Right},
 };
 
@@ -252,7 +256,8 @@ void frmQuran::BuildPopups() {
   mnPOPH->setObjectName(QStringLiteral("mnPOPH"));
   AddItems(mnPOPH, this,
            {&frmQuran::mnPrintHadith, &frmQuran::mnCopyHadith, nullptr, &frmQuran::mnHadithTag,
-            &frmQuran::mnHadithNotes, &frmQuran::mnHadithFolder, &frmQuran::mnHadithProp});
+            &frmQuran::mnHadithNotes, &frmQuran::mnHadithFolder, &frmQuran::mnHadithCont,
+            &frmQuran::mnHadithProp});
   mnSurahTreePopup = new QMenu(this);
   mnSurahTreePopup->setObjectName(QStringLiteral("mnSurahTreePopup"));
   mnSurahTreePopup->addAction(mnSurahNodes);
@@ -324,6 +329,8 @@ void frmQuran::ConnectCommands() {
   // A hadith joins the user folder by a tag.
   on(mnHadithFolder, this, &frmQuran::OpenHadithTag);
   on(mnHadithProp, this, &frmQuran::ShowHadithProperties);
+  on(mnHadithCont, this, &frmQuran::EditHadithContent);
+  on(mnProperties, this, &frmQuran::ShowVerseProperties);
   // The check mark is the panel's state: a click switches it through MujamArab only.
   connect(mnmujamArab, &QAction::triggered, this, [this] {
     mnmujamArab->setChecked(!mnmujamArab->isChecked());
