@@ -1,6 +1,7 @@
 // "Properties" of a verse and of a hadith, and "Edit Current Content" of a
 // hadith, each through its menu item as the reader opens it.
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -139,6 +140,7 @@ class ItemPropertiesTest : public QObject {
     const int history = r.window->quran->List2->count();
     const std::string book = r.reader.dir.read("/data/hadith/1/tosh1.ini");
     QVERIFY(r.window->mnPOPH->actions().contains(r.window->mnHadithCont));
+    const qsizetype asked = r.prompter.texts().size();  // the question that opened the module
 
     QString title, state;
     QStringList boxes;
@@ -163,9 +165,10 @@ class ItemPropertiesTest : public QObject {
     QCOMPARE(boxes, (QStringList{"chain", "body", "note"}));
     QVERIFY(state.contains("the book's own text"));
     QVERIFY(!undoOffered);
-    QCOMPARE(r.prompter.texts().size(), 2);
-    QVERIFY(r.prompter.texts()[0].contains("cannot hold"));
-    QVERIFY(r.prompter.texts()[1].startsWith("Your correction has been saved."));
+    const QStringList told = r.prompter.texts().mid(asked);
+    QCOMPARE(told.size(), 2);
+    QVERIFY(told[0].contains("cannot hold"));
+    QVERIFY(told[1].startsWith("Your correction has been saved."));
     std::string page = r.page();
     QVERIFY(page.find("&lt;script&gt;x&lt;/script&gt; corrected") != std::string::npos);
     QVERIFY(page.find("<script>") == std::string::npos);
