@@ -79,6 +79,23 @@ TEST(HadithCorrections, PageShowsTheEscapedCorrectionUntilItIsUndone) {
   EXPECT_EQ(PartsToEdit(data.folder, "1_3"), (HadithParts{"chain", "body", "note"}));
 }
 
+TEST(HadithCorrections, APartLeftAsItWasKeepsTheBooksMarkup) {
+  HadithFolder data;
+  data.dir.writeIni("/data/hadith/1/tosh1.ini",
+                    {{"3",
+                      {{"hadith", "1"},
+                       {"hadno", "12"},
+                       {"bab", "2"},
+                       {"tost", "#SANAD#chain#MATAN#body#NOTAS#<span dir=ltr>(note)</span>"}}}});
+  ASSERT_TRUE(
+      SaveCorrection(data.folder, "1_3", {"chain", "<span>new</span>", "(note)"}, "d").saved);
+  EXPECT_EQ(
+      PageText(data.folder, "1_3"),
+      "12 - <font color='teal'>chain</font><br><BR><font color='green'>&lt;span&gt;new&lt;/"
+      "span&gt;</font><br><BR><font color='olive'><span dir=ltr>(note)</span></font><br><span "
+      "dir=ltr style='font-size:10pt;color:gray'>Edited by the reader (d)</span>");
+}
+
 TEST(HadithCorrections, RefusedTextsWriteNothing) {
   struct Case {
     const char* name;

@@ -13,6 +13,7 @@
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_edit_content.h"
+#include "ui/dialogs/frm_hadith_search_show.h"
 #include "ui/dialogs/frm_properties.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/widgets/hadith_node_tree.h"
@@ -131,6 +132,23 @@ class ItemPropertiesTest : public QObject {
              (QStringList{"Book: Book One (book 1)", "Kitab: Kitab of Tests", "Bab: First Bab",
                           "Printed number: 12", "Hadith key: 1_3", "Tags: none", "Notes: none",
                           "Reading statistics: read", "Text: the book's own"}));
+  }
+
+  // The hadith viewer's menu opens the same window for the hadith it shows.
+  void viewerPropertiesOfItsHadith() {
+    HadithReader r;
+    QString title;
+    r.driver.steps.push_back([&](QDialog& viewer) {
+      r.driver.steps.push_back([&](QDialog& properties) {
+        title = properties.windowTitle();
+        return int(QDialog::Accepted);
+      });
+      static_cast<frmHadithSearchShow&>(viewer).mnHadithProp2->trigger();
+      return int(QDialog::Accepted);
+    });
+    r.window->ShowHadithDetail("1_4");
+    QCOMPARE(r.driver.opened, (QStringList{"frmHadithSearchShow", "frmProperties"}));
+    QCOMPARE(title, QString("Properties - Book One Title, Hadith No. 13"));
   }
 
   void editCurrentContentCorrectsAndUndoes() {

@@ -2,6 +2,7 @@
 
 #include "hadith/hadith_session.h"
 #include "hadith/hadith_store.h"
+#include "hadith/hadith_text_parts.h"
 #include "records/hadith_corrections.h"
 #include "records/reading_records.h"
 #include "show_temp_page.h"
@@ -49,11 +50,13 @@ std::string Header(const ProgramFolder& folder, std::string_view book, std::stri
          ">" + std::string(bab) + "</font><hr size=1>";
 }
 
-// The reader's correction in place of the book's text, with a sign that says so.
+// The reader's correction in place of the book's text, with a sign that says
+// so; the parts the reader left as they were keep the book's markup.
 std::string CorrectedText(const ProgramFolder& folder, std::string_view key,
                           const HadithCorrection& correction) {
   const std::string hadno = GetHadithValue(folder, key, "hadno");
-  return (hadno == "0" ? "" : hadno + " - ") + HadithPartsHtml(folder, correction.parts) +
+  const HadithParts book = SplitHadithMarkup(GetHadithValue(folder, key, "tost"));
+  return (hadno == "0" ? "" : hadno + " - ") + HadithPartsHtml(folder, correction.parts, book) +
          "<br><span dir=ltr style='font-size:10pt;color:gray'>" +
          EscapedMarkup(std::string(kCorrectedSign) +
                        (correction.date.empty() ? "" : " (" + correction.date + ")")) +

@@ -28,14 +28,16 @@ std::string TrimmedPart(std::string_view text) {
 }
 
 void AddTo(std::string& part, std::string_view html) {
-  const std::string text = TrimmedPart(PlainTextOfMarkup(html));
+  const std::string text = TrimmedPart(html);
   if (text.empty()) return;
-  part += (part.empty() ? "" : "\n") + text;
+  part += (part.empty() ? "" : "<br>") + text;
 }
+
+std::string PlainPart(std::string_view html) { return TrimmedPart(PlainTextOfMarkup(html)); }
 
 }  // namespace
 
-HadithParts SplitHadithText(std::string_view tost) {
+HadithParts SplitHadithMarkup(std::string_view tost) {
   HadithParts parts;
   std::string* current = nullptr;  // before the first marker
   size_t from = 0;
@@ -62,20 +64,30 @@ HadithParts SplitHadithText(std::string_view tost) {
   return parts;
 }
 
+HadithParts SplitHadithText(std::string_view tost) {
+  const HadithParts markup = SplitHadithMarkup(tost);
+  return {PlainPart(markup.sanad), PlainPart(markup.matan), PlainPart(markup.notes)};
+}
+
 HadithParts TrimmedParts(const HadithParts& parts) {
   return {TrimmedPart(parts.sanad), TrimmedPart(parts.matan), TrimmedPart(parts.notes)};
 }
 
-std::string HadithPartsHtml(const ProgramFolder& folder, const HadithParts& parts) {
+std::string HadithPartsHtml(const ProgramFolder& folder, const HadithParts& parts,
+                            const HadithParts& bookMarkup) {
   std::string html;
   for (const Marker& marker : kMarkers) {
     const std::string& text = parts.*marker.part;
     if (text.empty()) continue;
-    std::string escaped = EscapedMarkup(text);
-    ReplaceAll(escaped, "\r", "");
-    ReplaceAll(escaped, "\n", "<br>");
+    const std::string& book = bookMarkup.*marker.part;
+    std::string shown = book;
+    if (PlainPart(book) != text) {
+      shown = EscapedMarkup(text);
+      ReplaceAll(shown, "\r", "");
+      ReplaceAll(shown, "\n", "<br>");
+    }
     if (!html.empty()) html += "<br><BR>";
-    html += "<font color='" + GetConfigH(folder, "textset", marker.colourKey) + "'>" + escaped +
+    html += "<font color='" + GetConfigH(folder, "textset", marker.colourKey) + "'>" + shown +
             "</font>";
   }
   return html;
