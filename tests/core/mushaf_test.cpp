@@ -73,6 +73,12 @@ TEST(MushafLayout, PagesJuzAndQuartersOfVerses) {
   EXPECT_EQ(layout.EndOf(605), 0);
   EXPECT_EQ(layout.JuzOf(0), 1);
   EXPECT_EQ(layout.JuzOf(kVerseCount - 1), 30);
+  // A page is headed with the juz it ends in, also when that juz begins mid-page.
+  MushafLayout midPage = layout;
+  midPage.juzStarts[1] = midPage.FirstOf(20) + 1;
+  EXPECT_EQ(midPage.JuzOfPage(19), 1);
+  EXPECT_EQ(midPage.JuzOfPage(20), 2);
+  EXPECT_EQ(midPage.JuzOfPage(604), 30);
   EXPECT_EQ(layout.QuarterStartingAt(layout.quarterStarts[7]), 8);
   EXPECT_EQ(layout.QuarterStartingAt(layout.quarterStarts[7] + 1), 0);
   EXPECT_TRUE(layout.IsSajdah(100));

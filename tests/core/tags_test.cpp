@@ -149,5 +149,43 @@ TEST(Tags, TypingRule) {
     EXPECT_FALSE(TagCharAllowed(c)) << static_cast<unsigned>(c);
 }
 
+TEST(Tags, TheVersePageBlockListsTheVersesTagsEachOpeningItsTag) {
+  TagFolder data;
+  EXPECT_EQ(VerseTagsBlock(data.folder, "2_255"), "");
+  data.dir.writeIni("/data/bookmark.ini", {{"2_255",
+                                            {{"1", "\xD1\xCD\xE3\xC9 & more@13/12/2026"},
+                                             {"3", "@01/01/2027"},
+                                             {"x y", "hand edited@"},
+                                             {"4", "no date"}}},
+                                           {"*1_5", {{"1", "a hadith@d"}}}});
+  EXPECT_EQ(VerseTagsBlock(data.folder, "2_255"),
+            "<hr size=1><div dir=ltr><b>Tags</b><br>"
+            "<a href=?tag2_255.1>&#1585;&#1581;&#1605;&#1577; &amp; more</a> - 13/12/2026<br>"
+            "<a href=?tag2_255.3>(no caption)</a> - 01/01/2027<br>"
+            "hand edited<br>"
+            "<a href=?tag2_255.4>no date</a><br></div>");
+  EXPECT_EQ(VerseTagsBlock(data.folder, "1_5"), "");
+}
+
+TEST(Tags, OnlyATagCommandOfAVerseParses) {
+  struct Case {
+    const char* argument;
+    const char* verseKey;  // nullptr: refused
+    const char* tagKey;
+  };
+  const Case cases[] = {
+      {"tag2_255.1", "2_255", "1"}, {"tag2_255.12", "2_255", "12"}, {"tag2_300.1", nullptr, ""},
+      {"tag2_255.", nullptr, ""},   {"tag2_255", nullptr, ""},      {"link2_255", nullptr, ""},
+      {"2_255", nullptr, ""},       {"tag*1_5.1", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TagCommand> command = ParseTagCommand(c.argument);
+    ASSERT_EQ(command.has_value(), c.verseKey != nullptr) << c.argument;
+    if (!command) continue;
+    EXPECT_EQ(command->verseKey, c.verseKey) << c.argument;
+    EXPECT_EQ(command->tagKey, c.tagKey) << c.argument;
+  }
+}
+
 }  // namespace
 }  // namespace qalamora

@@ -107,6 +107,24 @@ TEST(VerseLinks, TheFolderTreeListsEachLinkedVerseOnceAndItsRowsNameTheOtherVers
   EXPECT_EQ(LinkRows(data.folder, "2_255").size(), 1u);
 }
 
+TEST(VerseLinks, TheFlaggedVerseIsKeptInTheSettingsFileAndOnlyAVerse) {
+  LinksFolder data;
+  data.dir.writeIni("/data/texture.ini", {{"execute", {{"verse", "2_255"}}}});
+  EXPECT_EQ(FlaggedVerse(data.folder), "");
+  EXPECT_FALSE(SetFlaggedVerse(data.folder, "2_300"));
+  EXPECT_FALSE(SetFlaggedVerse(data.folder, ""));
+  EXPECT_EQ(data.dir.read("/data/texture.ini"), "[execute]\r\nverse=2_255\r\n");
+  ASSERT_TRUE(SetFlaggedVerse(data.folder, "1_7"));
+  EXPECT_EQ(data.dir.read("/data/texture.ini"), "[execute]\r\nverse=2_255\r\nlinkflag=1_7\r\n");
+  // A fresh folder object, as the next start makes, reads it back.
+  EXPECT_EQ(FlaggedVerse(ProgramFolder(data.dir.root())), "1_7");
+  // Nor is the links file, which the export and import carry, touched.
+  EXPECT_FALSE(data.dir.exists("/data/links.ini"));
+  // A value spoilt by hand is no flag.
+  data.dir.writeIni("/data/texture.ini", {{"execute", {{"linkflag", "1_8"}}}});
+  EXPECT_EQ(FlaggedVerse(data.folder), "");
+}
+
 TEST(HtmlText, MarkupQuotesBackslashAndNonAsciiBecomeEntities) {
   EXPECT_EQ(HtmlText("a<b>\"c\"\\d"), "a&lt;b&gt;&quot;c&quot;&#92;d");
   EXPECT_EQ(HtmlText("\x92"), "&#8217;");

@@ -6,6 +6,7 @@
 #include "quran/verse_page.h"
 #include "quran/verse_popup_pages.h"
 #include "quran_fixture.h"
+#include "records/tags.h"
 #include "records/verse_links.h"
 
 namespace qalamora {
@@ -58,6 +59,23 @@ TEST(VersePage, TheVersesLinksFollowTheTextsWhateverTheirMarkup) {
                       kClosing),
             std::string::npos)
       << page;
+}
+
+TEST(VersePage, TheVersesTagsComeBeforeItsLinks) {
+  QuranFolder data(ArabicOnly());
+  ASSERT_TRUE(LinkVerses(data.folder, "1_1", "2_255", "", "d").saved);
+  ASSERT_TRUE(SaveTag(data.folder, "2_255", "<pre>Throne", "13/12/2026").saved);
+  // Another verse's tag is not this verse's.
+  ASSERT_TRUE(SaveTag(data.folder, "1_1", "Opening", "13/12/2026").saved);
+  QuranSession session;
+  session.currentKey = "2_255";
+  const std::string page = BuildVersePage(data.folder, session, "t");
+  EXPECT_NE(page.find("</p></span> <hr size=1><div dir=ltr><b>Tags</b><br><a "
+                      "href=?tag2_255.1>&lt;pre&gt;Throne</a> - 13/12/2026<br></div>"
+                      "<hr size=1><div dir=ltr><b>Linked verses</b>"),
+            std::string::npos)
+      << page;
+  EXPECT_EQ(page.find("Opening"), std::string::npos);
 }
 
 TEST(VersePage, DeclaresCharsetOfTheTextsItHolds) {

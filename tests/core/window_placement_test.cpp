@@ -58,5 +58,27 @@ TEST(WindowPlacement, WrittenIntoTheSettingsFileAndReadBack) {
   EXPECT_TRUE(placement->maximised);
 }
 
+TEST(WindowPlacement, TheFirstStartTakesMostOfTheScreenCentredAndNeverMore) {
+  struct Row {
+    const char* name;
+    WindowPlacement screen;
+    int leastWidth, leastHeight;
+    WindowPlacement expected;
+  };
+  const Row rows[] = {
+      {"a large screen", {0, 0, 1400, 900}, 700, 500, {140, 90, 1120, 720}},
+      {"a small screen", {0, 0, 1024, 768}, 700, 500, {102, 77, 819, 614}},
+      {"below a top panel", {0, 27, 1920, 1053}, 700, 500, {192, 132, 1536, 842}},
+      {"a second screen to the left", {-1280, 0, 1280, 1024}, 700, 500, {-1152, 102, 1024, 819}},
+      {"the least size over the share", {0, 0, 800, 600}, 700, 520, {50, 40, 700, 520}},
+      {"a screen below the least size", {0, 0, 640, 480}, 700, 520, {0, 0, 640, 480}},
+  };
+  for (const Row& row : rows) {
+    const WindowPlacement placed = FirstPlacement(row.screen, row.leastWidth, row.leastHeight);
+    EXPECT_EQ(FormatWindowPlacement(placed), FormatWindowPlacement(row.expected)) << row.name;
+    EXPECT_FALSE(placed.maximised) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace qalamora

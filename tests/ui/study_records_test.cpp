@@ -241,6 +241,101 @@ class StudyRecordsTest : public QObject {
              std::string("the greatest verse"));
   }
 
+  // Through "My Favourites", with the keyboard as a reader without a mouse
+  // works it: the Delete key in the list, each deletion asked first.
+  void folderWindowDeletesFloatsAndNotesAfterYes() {
+    ReaderWindow r("1_1");
+    r.reader.dir.writeIni("/data/float.ini", {{"1", {{"topic", "Throne"}, {"verse", "2_255"}}},
+                                              {"2", {{"topic", "Light"}, {"verse", "24_35"}}}});
+    r.reader.dir.writeIni("/data/notes.ini", {{"1_1", {{"1", "only note"}}}});
+    QStringList seen;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmOpen&>(d);
+      emit dialog.TreeView1->itemClicked(dialog.TreeView1->Find("rootf"), 0);
+      seen << Rows(dialog.ListView1).join(",");
+      if (!dialog.Command2->isEnabled()) return int(QDialog::Rejected);
+      dialog.ListView1->setFocus();
+      dialog.ListView1->setCurrentItem(dialog.ListView1->topLevelItem(0));
+      r.prompter.answers = {PromptAnswer::No};
+      QTest::keyClick(dialog.ListView1, Qt::Key_Delete);
+      seen << Rows(dialog.ListView1).join(",");
+      r.prompter.answers = {PromptAnswer::Yes};
+      QTest::keyClick(dialog.ListView1, Qt::Key_Delete);
+      seen << Rows(dialog.ListView1).join(",");
+      // The next row is current: Delete again takes it, and the node goes.
+      r.prompter.answers = {PromptAnswer::Yes};
+      QTest::keyClick(dialog.ListView1, Qt::Key_Delete);
+      seen << QString::number(dialog.ListView1->topLevelItemCount())
+           << (dialog.TreeView1->Find("rootf") ? "floats" : "no floats");
+
+      emit dialog.TreeView1->itemClicked(dialog.TreeView1->Find("rootn"), 0);
+      dialog.ListView1->setCurrentItem(dialog.ListView1->topLevelItem(0));
+      r.prompter.answers = {PromptAnswer::Yes};
+      dialog.Command2->click();
+      seen << (dialog.TreeView1->Find("rootn") ? "notes" : "no notes");
+      dialog.Command4->click();
+      return dialog.result();
+    });
+    r.window->mnFavorite->trigger();
+    QCOMPARE(r.driver.opened, QStringList{"frmOpen"});
+    QCOMPARE(seen, (QStringList{"Throne|Ayat 255 Surah al-Baqarah,Light|Ayat 35 Surah al-Nur",
+                                "Throne|Ayat 255 Surah al-Baqarah,Light|Ayat 35 Surah al-Nur",
+                                "Light|Ayat 35 Surah al-Nur", "0", "no floats", "no notes"}));
+    QCOMPARE(r.prompter.texts(), (QStringList{"Are you sure to remove the selected float?",
+                                              "Are you sure to remove the selected float?",
+                                              "Are you sure to remove the selected float?",
+                                              "Are you sure to remove the selected note?"}));
+    QCOMPARE(r.prompter.shown.back().buttons, PromptButtons::YesNo);
+    QCOMPARE(r.reader.dir.read("/data/float.ini"), std::string());
+    QCOMPARE(r.reader.dir.read("/data/notes.ini"), std::string());
+    QCOMPARE(r.prompter.unscripted, 0);
+  }
+
+  void aGroupsVersesAreNotDeletedInTheFolderWindow() {
+    ReaderWindow r("1_1");
+    r.reader.dir.writeIni("/data/group.ini",
+                          {{"group1", {{"name", "Patience"}, {"verse", "2_153"}}}});
+    FolderWindow w(r);
+    w.click("ggroup1");
+    w.dialog.ListView1->setCurrentItem(w.dialog.ListView1->topLevelItem(0));
+    QVERIFY(!w.dialog.Command2->isEnabled());
+    QTest::keyClick(w.dialog.ListView1, Qt::Key_Delete);
+    QVERIFY(r.prompter.shown.empty());
+  }
+
+  // A tag saved shows at the verse page's end at once; it opens the folder
+  // window at that tag, and deleting it there takes it off the page.
+  void theVersePageListsTheVersesTagsAndEachOpensItsTag() {
+    ReaderWindow r("2_255");
+    const std::string plain = r.reader.dir.read("/temp/wow1.htm");
+    QVERIFY(plain.find("<b>Tags</b>") == std::string::npos);
+    r.driver.steps.push_back([](QDialog& d) {
+      auto& dialog = static_cast<frmBookmarking&>(d);
+      dialog.Text1->setText("Throne");
+      dialog.Command1->click();
+      return dialog.result();
+    });
+    r.window->mnBookmark->trigger();
+    const std::string tagged = r.reader.dir.read("/temp/wow1.htm");
+    QVERIFY(tagged.find("<b>Tags</b><br><a href=?tag2_255.1>Throne</a> - " + Today() + "<br>") !=
+            std::string::npos);
+
+    QString current;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmOpen&>(d);
+      current = dialog.ListView1->currentItem() ? dialog.ListView1->currentItem()->text(0) : "";
+      r.prompter.answers = {PromptAnswer::Yes};
+      dialog.Command2->click();
+      dialog.Command4->click();
+      return dialog.result();
+    });
+    QVERIFY(r.verseView->Click("?tag2_255.1"));
+    QCOMPARE(r.driver.opened, (QStringList{"frmBookmarking", "frmOpen"}));
+    QCOMPARE(current, QString("Throne"));
+    // Back as it was before the tag, byte for byte.
+    QCOMPARE(r.reader.dir.read("/temp/wow1.htm"), plain);
+  }
+
   void notesKeepSeveralLinesAndDeleteAfterYes() {
     ReaderWindow r("2_255");
     QStringList shownNotes;

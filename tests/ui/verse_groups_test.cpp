@@ -110,27 +110,30 @@ class VerseGroupsTest : public QObject {
     QTest::addColumn<QString>("node");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("opened");
+    // Floats and notes are deleted here too; a group's verse in the group window.
+    QTest::addColumn<bool>("deletable");
     QTest::newRow("float") << "rootf"
                            << "Throne"
-                           << "2_255";
+                           << "2_255" << true;
     QTest::newRow("note") << "rootn"
                           << "first line"
-                          << "1_7";
+                          << "1_7" << true;
     QTest::newRow("group verse") << "ggroup1"
                                  << "Ayat 153 Surah al-Baqarah"
-                                 << "2_153";
+                                 << "2_153" << false;
   }
   void theFolderWindowOpensFloatsNotesAndGroupVerses() {
     QFETCH(QString, node);
     QFETCH(QString, caption);
     QFETCH(QString, opened);
+    QFETCH(bool, deletable);
     ReaderWindow r("1_1");
     r.reader.dir.writeIni("/data/float.ini", {{"1", {{"topic", "Throne"}, {"verse", "2_255"}}}});
     r.reader.dir.writeIni("/data/notes.ini", {{"1_7", {{"1", "first line\\nsecond"}}}});
     r.reader.dir.writeIni("/data/group.ini",
                           {{"group1", {{"name", "Patience"}, {"verse", "2_153"}}}});
     QString shown;
-    bool canDelete = true;
+    bool canDelete = !deletable;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& dialog = static_cast<frmOpen&>(d);
       emit dialog.TreeView1->itemClicked(dialog.TreeView1->Find(node.toStdString()), 0);
@@ -142,7 +145,7 @@ class VerseGroupsTest : public QObject {
     });
     r.window->mnFavorite->trigger();
     QCOMPARE(shown, caption);
-    QVERIFY(!canDelete);
+    QCOMPARE(canDelete, deletable);
     QCOMPARE(QString::fromStdString(r.key()), opened);
   }
 

@@ -83,6 +83,42 @@ class VerseLinksTest : public QObject {
              QString("Surah al-Baqarah 255:2 and Surah al-Fatihah 1:1 are already linked."));
   }
 
+  // Flagged today, linked tomorrow: the flag outlasts the window, and stays
+  // after a link so more verses can be linked to it.
+  void theFlaggedVerseIsKeptForTheNextStart() {
+    ReaderWindow r("2_255");
+    r.window->mnFlagLinkage->trigger();
+    QCOMPARE(r.reader.setting("execute", "linkflag"), std::string("2_255"));
+    r.window.reset();
+
+    frmQuran next(r.reader.folder, r.prompter, r.views.factory());
+    next.Start();
+    QVERIFY(next.mnLinkFlagged->isEnabled());
+    QVERIFY(next.QuickRecall("1:1"));
+    r.prompter.inputs = {QString("throne")};
+    next.mnLinkFlagged->trigger();
+    QCOMPARE(r.prompter.texts().back(),
+             QString("Surah al-Baqarah 255:2 and Surah al-Fatihah 1:1 are now linked."));
+    QVERIFY(Links(r).starts_with("[1]\r\nfrom=2_255\r\nto=1_1\r\ncaption=throne\r\n"));
+    QVERIFY(next.mnLinkFlagged->isEnabled());
+    QCOMPARE(r.reader.setting("execute", "linkflag"), std::string("2_255"));
+  }
+
+  void aFlagSpoiltByHandLinksNothing() {
+    ReaderWindow r("2_255", {}, {{"linkflag", "2_300"}});
+    QVERIFY(!r.window->mnLinkFlagged->isEnabled());
+    // Enabled from a sound flag that a hand edit spoils while the window runs.
+    r.window->mnFlagLinkage->trigger();
+    r.reader.dir.writeIni("/data/texture.ini",
+                          {{"execute", {{"verse", "2_255"}, {"linkflag", "x"}}}});
+    QVERIFY(r.window->QuickRecall("1:1"));
+    const size_t shown = r.prompter.shown.size();
+    r.window->mnLinkFlagged->trigger();
+    QCOMPARE(r.prompter.shown.size(), shown);
+    QVERIFY(!r.window->mnLinkFlagged->isEnabled());
+    QCOMPARE(Links(r), std::string());
+  }
+
   void linkWithATypedVerseRefusesWhatIsNoVerse() {
     ReaderWindow r("2_255");
     r.prompter.inputs = {QString("300:2")};

@@ -58,6 +58,8 @@ int MushafLayout::JuzOf(int ordinal) const {
                           juzStarts.begin());
 }
 
+int MushafLayout::JuzOfPage(int page) const { return JuzOf(EndOf(page) - 1); }
+
 int MushafLayout::QuarterStartingAt(int ordinal) const {
   const auto it = std::lower_bound(quarterStarts.begin(), quarterStarts.end(), ordinal);
   return it != quarterStarts.end() && *it == ordinal

@@ -21,6 +21,9 @@ struct MushafLayout {
   int FirstOf(int page) const;
   int EndOf(int page) const;
   int JuzOf(int ordinal) const;
+  // The juz a page is headed with: the one its last verse is in, so a page on
+  // which a juz begins is headed with the new juz, as print does.
+  int JuzOfPage(int page) const;
   // The quarter (1..240) that starts at this verse, else 0.
   int QuarterStartingAt(int ordinal) const;
   // The quarter (1..240) that holds a verse; 0 when there is no such verse.

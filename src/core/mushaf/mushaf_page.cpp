@@ -94,7 +94,7 @@ class PageWriter {
     const bool opening = page <= 2;
     return std::string("<div class='page") + (opening ? " opening" : "") + "' id=p" +
            std::to_string(page) + "><div class=head><span>" + HeadSurahs(first, end) +
-           "</span><span>" + HeadMarks(first, end) + "</span></div><div class=body>" + body +
+           "</span><span>" + HeadMarks(page, first, end) + "</span></div><div class=body>" + body +
            "</div><div class=foot>" + ArabicIndicNumber(page) + "</div></div>";
   }
 
@@ -126,8 +126,8 @@ class PageWriter {
     return out;
   }
 
-  // The juz of the page's first verse, and each hizb quarter that starts on the page.
-  std::string HeadMarks(int first, int end) const {
+  // Each hizb quarter that starts on the page, and the page's juz.
+  std::string HeadMarks(int page, int first, int end) const {
     std::string out;
     for (int ordinal = first; ordinal < end; ++ordinal) {
       const int quarter = layout_.QuarterStartingAt(ordinal);
@@ -139,7 +139,7 @@ class PageWriter {
              ArabicIndicNumber(hizb) + " - ";  // "al-hizb"
     }
     return out + "\xD8\xA7\xD9\x84\xD8\xAC\xD8\xB2\xD8\xA1 " +  // "al-juz"
-           ArabicIndicNumber(layout_.JuzOf(end - 1));
+           ArabicIndicNumber(layout_.JuzOfPage(page));
   }
 
   const ProgramFolder& folder_;

@@ -6,6 +6,7 @@
 #include "quran/quran_session.h"
 #include "quran/surah_table.h"
 #include "records/reading_records.h"
+#include "records/tags.h"
 #include "records/verse_links.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
@@ -30,9 +31,10 @@ std::string BuildVersePage(const ProgramFolder& folder, QuranSession& session,
   ReplaceAll(page, "<pre>", "");
   ReplaceAll(page, "<p><p", "</p><p");
   ReplaceAll(page, "<font><B>", "</font></B>");
-  // The reader's own links follow the texts, untouched by their clean-up.
-  const std::string links = VerseLinksBlock(folder, session.currentKey);
-  if (!links.empty()) page.insert(page.size() - kPageClosing.size(), links);
+  // The reader's own tags and links follow the texts, untouched by their clean-up.
+  const std::string records =
+      VerseTagsBlock(folder, session.currentKey) + VerseLinksBlock(folder, session.currentKey);
+  if (!records.empty()) page.insert(page.size() - kPageClosing.size(), records);
   return page;
 }
 

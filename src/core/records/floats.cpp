@@ -66,4 +66,12 @@ FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
        std::string(kTitle), NoticeIcon::Information}};
 }
 
+bool DeleteFloat(const ProgramFolder& folder, std::string_view section, std::string_view verseKey) {
+  IniStore& store = IniStore::Shared();
+  const std::string path = folder.Path(kFloatFile);
+  const IniFileLock lock(path);
+  if (store.value(path, section, "verse") != verseKey) return false;
+  return store.removeSection(path, section);
+}
+
 }  // namespace qalamora

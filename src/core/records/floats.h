@@ -33,4 +33,8 @@ FloatResult FloatSave(const ProgramFolder& folder, std::string_view verseKey,
                       std::string_view caption, std::string_view topic, std::string_view desc,
                       std::string_view date);
 
+// Removes the float of section `section`, if it still floats `verseKey`: a
+// list shown before a hand edit renamed the sections never removes another.
+bool DeleteFloat(const ProgramFolder& folder, std::string_view section, std::string_view verseKey);
+
 }  // namespace qalamora

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "notice.h"
 #include "quran/verse_nodes.h"
 
 namespace qalamora {
@@ -26,5 +27,12 @@ std::optional<std::vector<TagRow>> OtherRecordRows(const ProgramFolder& folder,
 // The item a row of those opens: its key's last part after "#"; empty for a
 // row key of tags or links.
 std::string OtherRecordItem(std::string_view rowKey);
+
+// Floats and notes are deleted here, through their owners; a group's verse is
+// taken out in the group window. The question asked first, for a row whose
+// record can be deleted here; nullopt for any other row.
+std::optional<Notice> DeleteRecordQuestion(std::string_view rowKey);
+// Deletes the float or note of a row; false when nothing was deleted.
+bool DeleteOtherRecord(const ProgramFolder& folder, std::string_view rowKey);
 
 }  // namespace qalamora

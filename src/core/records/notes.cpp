@@ -68,7 +68,8 @@ bool DeleteNote(const ProgramFolder& folder, std::string_view item, std::string_
   IniStore& store = IniStore::Shared();
   const std::string path = folder.Path(kNotesFile);
   const IniFileLock lock(path);
-  if (!store.removeKey(path, item, key)) return false;
+  // A note already gone is not reported as deleted.
+  if (!store.value(path, item, key) || !store.removeKey(path, item, key)) return false;
   if (store.keys(path, item).empty()) return store.removeSection(path, item);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "records/records_import.h"
 
 #include <cstdio>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -139,6 +140,38 @@ std::string JoinVerses(const std::vector<std::string>& verses) {
   return list;
 }
 
+// A record kept one to a section (floats, groups, links), with what makes it
+// the same record as another whatever its section is called.
+struct SectionRecord {
+  std::string identity;
+  std::string section;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
+
+// Adds each record not held already under a free section name.
+ImportCount MergeSectionRecords(
+    PendingFile& file, std::string kind, std::string_view prefix,
+    const std::function<std::string(const PendingFile::Section&)>& heldIdentity,
+    const std::vector<SectionRecord>& incoming) {
+  ImportCount count{std::move(kind)};
+  std::unordered_set<std::string> held;
+  for (const std::string& name : file.sectionNames()) held.insert(heldIdentity(file.section(name)));
+  for (const SectionRecord& record : incoming) {
+    if (!held.insert(record.identity).second) {
+      ++count.duplicates;
+      continue;
+    }
+    const std::string name = file.freeSection(record.section, prefix);
+    for (const auto& [key, value] : record.fields) file.add(name, key, value);
+    ++count.added;
+  }
+  return count;
+}
+
+std::string PairId(std::string_view a, std::string_view b) {
+  return std::string(a) + '\0' + std::string(b);
+}
+
 }  // namespace
 
 std::string ImportReport::text() const {
@@ -188,49 +221,32 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   }
 
   PendingFile floatFile(folder, kFloatFile);
-  ImportCount floats{"floats"};
-  std::unordered_set<std::string> floated;  // verse and topic of every float
-  const auto floatId = [](std::string_view verse, std::string_view topic) {
-    return std::string(verse) + '\0' + std::string(topic);
-  };
-  for (const std::string& name : floatFile.sectionNames()) {
-    const PendingFile::Section& s = floatFile.section(name);
-    floated.insert(floatId(s.value("verse").value_or(""), s.value("topic").value_or("")));
-  }
-  for (const RecordsSet::Float& f : set.floats) {
-    if (!floated.insert(floatId(f.verse, f.topic)).second) {
-      ++floats.duplicates;
-      continue;
-    }
-    const std::string name = floatFile.freeSection(f.section, "");
-    floatFile.add(name, "topic", f.topic);
-    floatFile.add(name, "verse", f.verse);
-    floatFile.add(name, "date", f.date);
-    floatFile.add(name, "desc", f.desc);
-    ++floats.added;
-  }
+  std::vector<SectionRecord> incomingFloats;
+  for (const RecordsSet::Float& f : set.floats)
+    incomingFloats.push_back(
+        {PairId(f.verse, f.topic),
+         f.section,
+         {{"topic", f.topic}, {"verse", f.verse}, {"date", f.date}, {"desc", f.desc}}});
+  const ImportCount floats = MergeSectionRecords(
+      floatFile, "floats", "",
+      [](const PendingFile::Section& s) {
+        return PairId(s.value("verse").value_or(""), s.value("topic").value_or(""));
+      },
+      incomingFloats);
 
   PendingFile groupFile(folder, kGroupFile);
-  ImportCount groups{"groups"};
-  std::unordered_set<std::string> grouped;  // name and verses of every group
-  const auto groupId = [](std::string_view name, std::string_view verses) {
-    return std::string(name) + '\0' + std::string(verses);
-  };
-  for (const std::string& name : groupFile.sectionNames()) {
-    const PendingFile::Section& s = groupFile.section(name);
-    grouped.insert(groupId(s.value("name").value_or(""), s.value("verse").value_or("0")));
-  }
+  std::vector<SectionRecord> incomingGroups;
   for (const RecordsSet::Group& g : set.groups) {
     const std::string verses = JoinVerses(g.verses);
-    if (!grouped.insert(groupId(g.name, verses)).second) {
-      ++groups.duplicates;
-      continue;
-    }
-    const std::string name = groupFile.freeSection(g.section, "group");
-    groupFile.add(name, "name", g.name);
-    groupFile.add(name, "verse", verses);
-    ++groups.added;
+    incomingGroups.push_back(
+        {PairId(g.name, verses), g.section, {{"name", g.name}, {"verse", verses}}});
   }
+  const ImportCount groups = MergeSectionRecords(
+      groupFile, "groups", "group",
+      [](const PendingFile::Section& s) {
+        return PairId(s.value("name").value_or(""), s.value("verse").value_or("0"));
+      },
+      incomingGroups);
 
   PendingFile noteFile(folder, kNotesFile);
   ImportCount notes{"notes"};
@@ -290,27 +306,22 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   }
 
   PendingFile linkFile(folder, kLinkFile);
-  ImportCount links{"verse links"};
-  std::unordered_set<std::string> linked;  // each pair of verses, whichever way round
+  // A pair of verses is one link whichever way round it was made.
   const auto linkId = [](std::string_view a, std::string_view b) {
-    return a < b ? std::string(a) + '\0' + std::string(b) : std::string(b) + '\0' + std::string(a);
+    return a < b ? PairId(a, b) : PairId(b, a);
   };
-  for (const std::string& name : linkFile.sectionNames()) {
-    const PendingFile::Section& s = linkFile.section(name);
-    linked.insert(linkId(s.value("from").value_or(""), s.value("to").value_or("")));
-  }
-  for (const VerseLink& l : set.links) {
-    if (!linked.insert(linkId(l.from, l.to)).second) {
-      ++links.duplicates;
-      continue;
-    }
-    const std::string name = linkFile.freeSection(l.section, "");
-    linkFile.add(name, "from", l.from);
-    linkFile.add(name, "to", l.to);
-    linkFile.add(name, "caption", l.caption);
-    linkFile.add(name, "date", l.date);
-    ++links.added;
-  }
+  std::vector<SectionRecord> incomingLinks;
+  for (const VerseLink& l : set.links)
+    incomingLinks.push_back(
+        {linkId(l.from, l.to),
+         l.section,
+         {{"from", l.from}, {"to", l.to}, {"caption", l.caption}, {"date", l.date}}});
+  const ImportCount links = MergeSectionRecords(
+      linkFile, "verse links", "",
+      [&](const PendingFile::Section& s) {
+        return linkId(s.value("from").value_or(""), s.value("to").value_or(""));
+      },
+      incomingLinks);
 
   PendingFile correctionFile(folder, kCorrectionFile);
   ImportCount corrections{"hadith corrections"};

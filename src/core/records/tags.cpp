@@ -1,12 +1,17 @@
 #include "records/tags.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "hadith/hadith_page.h"
 #include "quran/surah_table.h"
+#include "quran/verse_key.h"
 #include "records/record_keys.h"
 #include "search/text_match.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "text/html_text.h"
 
 namespace qalamora {
 namespace {
@@ -86,6 +91,37 @@ bool DeleteTag(const ProgramFolder& folder, std::string_view rowKey) {
   if (!store.removeKey(path, item, rowKey.substr(hash + 1))) return false;
   if (store.keys(path, item).empty()) return store.removeSection(path, item);
   return true;
+}
+
+std::string VerseTagsBlock(const ProgramFolder& folder, std::string_view verseKey) {
+  const std::vector<TagRow> tags = TagsOf(folder, verseKey);
+  if (tags.empty()) return "";
+  std::string block = "<hr size=1><div dir=ltr><b>Tags</b><br>";
+  for (const TagRow& tag : tags) {
+    const std::string key = tag.rowKey.substr(tag.rowKey.rfind('#') + 1);
+    const std::string caption = tag.caption.empty() ? "(no caption)" : HtmlText(tag.caption);
+    // A key a hand edit made that a link cannot carry as it is: shown, not opened.
+    const bool plainKey =
+        std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (plainKey && !key.empty())
+      block += "<a href=?" + std::string(kTagCommand) + std::string(verseKey) + "." + key + ">" +
+               caption + "</a>";
+    else
+      block += caption;
+    if (!tag.second.empty()) block += " - " + HtmlText(tag.second);
+    block += "<br>";
+  }
+  return block + "</div>";
+}
+
+std::optional<TagCommand> ParseTagCommand(std::string_view argument) {
+  if (!argument.starts_with(kTagCommand)) return std::nullopt;
+  argument.remove_prefix(kTagCommand.size());
+  const size_t dot = argument.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == argument.size()) return std::nullopt;
+  TagCommand command{std::string(argument.substr(0, dot)), std::string(argument.substr(dot + 1))};
+  if (!IsVerseKey(command.verseKey)) return std::nullopt;
+  return command;
 }
 
 std::string TagItemLabel(const ProgramFolder& folder, std::string_view item) {

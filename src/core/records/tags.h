@@ -2,6 +2,7 @@
 // Tags: bookmarks with a caption and a date, any number per verse or hadith.
 // "/data/bookmark.ini" has one section per item (a verse key, or "*" and a
 // hadith key) and one key per tag, valued caption "@" date.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,17 @@ std::vector<TagRow> SearchTags(const ProgramFolder& folder, std::string_view tex
 inline const Notice kEmptyTagSearch{"Your search text is empty.", "No String to Search",
                                     NoticeIcon::Information};
 Notice TagSearchEnd(size_t found);
+
+// The end of the verse page, before its links: the verse's tags, each opening
+// the user folder window at it by the link command "tag" + verse key + "." +
+// tag key; empty when the verse has none.
+std::string VerseTagsBlock(const ProgramFolder& folder, std::string_view verseKey);
+inline constexpr std::string_view kTagCommand = "tag";
+struct TagCommand {
+  std::string verseKey, tagKey;
+};
+// The argument of a link after "?": nullopt for anything but a tag command.
+std::optional<TagCommand> ParseTagCommand(std::string_view argument);
 
 // The readable label of an item key.
 std::string TagItemLabel(const ProgramFolder& folder, std::string_view item);

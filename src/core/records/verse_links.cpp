@@ -13,6 +13,7 @@ namespace qalamora {
 namespace {
 
 constexpr std::string_view kTitle = "Verse Link";
+constexpr std::string_view kFlagKey = "linkflag";
 
 Notice Refused(std::string text) {
   return {std::move(text), std::string(kTitle), NoticeIcon::Exclamation};
@@ -70,6 +71,15 @@ LinkResult LinkVerses(const ProgramFolder& folder, std::string_view from, std::s
                                   {section, "date", StoredIniValue(date)}}))
     return {false, Refused("Sorry, the link could not be saved.")};
   return {true, {pair + " are now linked.", std::string(kTitle), NoticeIcon::Information}};
+}
+
+std::string FlaggedVerse(const ProgramFolder& folder) {
+  std::string key = folder.ReadIniValue(kSettingsFile, "execute", kFlagKey);
+  return IsVerseKey(key) ? key : std::string();
+}
+
+bool SetFlaggedVerse(const ProgramFolder& folder, std::string_view verseKey) {
+  return IsVerseKey(verseKey) && folder.WriteIniValue(kSettingsFile, "execute", kFlagKey, verseKey);
 }
 
 bool DeleteLink(const ProgramFolder& folder, std::string_view section) {

@@ -49,6 +49,16 @@ bool DeleteLink(const ProgramFolder& folder, std::string_view section);
 std::string VerseLinksBlock(const ProgramFolder& folder, std::string_view verseKey);
 inline constexpr std::string_view kLinkCommand = "link";
 
+// The verse "Flag For Linkage" chose, kept across starts so a reader can flag
+// today and link tomorrow. It is state of the reader's session, not a record,
+// so it lives beside the saved verse and the system mark ("linkflag" of
+// section "execute" of the settings file), out of the links file that the
+// export and import carry. Empty when none is flagged or the stored value
+// names no verse.
+std::string FlaggedVerse(const ProgramFolder& folder);
+// Refused, with nothing written, for a key that names no verse.
+bool SetFlaggedVerse(const ProgramFolder& folder, std::string_view verseKey);
+
 // A verse's name in links and messages: "Surah al-Baqarah 255:2".
 std::string LinkVerseName(std::string_view verseKey);
 

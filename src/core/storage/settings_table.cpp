@@ -21,6 +21,7 @@ constexpr SettingRow kRows[] = {
     {"config", "extractpng", "0", kFlag},
     {"config", "nightreading", "0", kFlag},
     {"config", "startverse", "", kText},
+    {"config", "toolbarbuttons", "both", kText},
     {"settings", "ajamfonttype", "Arial", kFontFace},
     {"settings", "arabfontsize", "28", kFontSize},
     {"settings", "ajamfontsize", "20", kFontSize},
@@ -32,6 +33,8 @@ constexpr SettingRow kRows[] = {
     {"execute", "cabhead", "", kText},
     {"execute", "bmark", "0", kText},
     {"execute", "mushafpage", "1", kText},
+    // The verse "Flag For Linkage" chose (records/verse_links.h).
+    {"execute", "linkflag", "", kText},
     // The main window as the reader left it (storage/window_placement.h).
     {"window", "placement", "", kText},
     {"window", "maximised", "0", kFlag},

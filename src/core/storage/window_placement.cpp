@@ -1,5 +1,6 @@
 #include "storage/window_placement.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -39,6 +40,17 @@ std::optional<WindowPlacement> ParseWindowPlacement(std::string_view text, bool 
 std::string FormatWindowPlacement(const WindowPlacement& placement) {
   return std::to_string(placement.left) + "," + std::to_string(placement.top) + "," +
          std::to_string(placement.width) + "," + std::to_string(placement.height);
+}
+
+WindowPlacement FirstPlacement(const WindowPlacement& screen, int leastWidth, int leastHeight) {
+  const auto side = [](int available, int least) {
+    const int share =
+        static_cast<int>(static_cast<long long>(available) * kFirstStartSharePercent / 100);
+    return std::min(available, std::max(share, least));
+  };
+  const int width = side(screen.width, leastWidth), height = side(screen.height, leastHeight);
+  return {screen.left + (screen.width - width) / 2, screen.top + (screen.height - height) / 2,
+          width, height, false};
 }
 
 std::optional<WindowPlacement> ReadWindowPlacement(const ProgramFolder& folder) {

@@ -19,6 +19,12 @@ struct WindowPlacement {
 std::optional<WindowPlacement> ParseWindowPlacement(std::string_view text, bool maximised);
 std::string FormatWindowPlacement(const WindowPlacement& placement);
 
+// The first start's frame on a screen's available area (given as a placement):
+// a good share of it, centred, never smaller than the window's least size
+// unless the screen itself is smaller, and never larger than the screen.
+inline constexpr int kFirstStartSharePercent = 80;
+WindowPlacement FirstPlacement(const WindowPlacement& screen, int leastWidth, int leastHeight);
+
 // nullopt when nothing was saved yet or the saved value is damaged.
 std::optional<WindowPlacement> ReadWindowPlacement(const ProgramFolder& folder);
 bool WriteWindowPlacement(const ProgramFolder& folder, const WindowPlacement& placement);

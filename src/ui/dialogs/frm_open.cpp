@@ -3,10 +3,12 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "records/folder_records.h"
 #include "records/folder_tree.h"
@@ -91,11 +93,22 @@ frmOpen::frmOpen(const ProgramFolder& folder, Prompter& prompter, VerseHost& hos
   connect(Text1, &QLineEdit::returnPressed, this, &frmOpen::SearchTags);
   connect(Command1, &QPushButton::clicked, this, &frmOpen::SearchTags);
   connect(Command2, &QPushButton::clicked, this, &frmOpen::DeleteTag);
+  // The Delete key in the list is the Delete button.
+  ListView1->installEventFilter(this);
   connect(Command3, &QPushButton::clicked, this, &frmOpen::OpenRow);
   connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdExport, &QPushButton::clicked, this, &frmOpen::ExportRecords);
   connect(cmdImport, &QPushButton::clicked, this, &frmOpen::ImportRecords);
   BuildTree();
+}
+
+bool frmOpen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListView1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+    if (Command2->isEnabled()) DeleteTag();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmOpen::BuildTree() { TreeView1->Fill(FolderTree(folder_)); }
@@ -120,11 +133,12 @@ void frmOpen::ShowTags(const std::string& nodeKey) {
   const bool linked = nodeKey.starts_with('l') && verse;
   const bool item = (nodeKey.starts_with('q') && verse) || nodeKey.starts_with("h*") || linked;
   if (const auto others = OtherRecordRows(folder_, nodeKey)) {
-    // Floats, notes and group verses are kept in their own windows; here they open.
+    // Floats and notes open and delete here; a group's verses open here and
+    // leave their group in the group window.
     shownNode_ = nodeKey;
     FillRows(*others);
     SetSecondColumn(nodeKey.starts_with('g') ? "Group" : "Verse", 2800);
-    Command2->setEnabled(false);
+    Command2->setEnabled(!others->empty() && DeleteRecordQuestion(others->front().rowKey));
     Command3->setEnabled(!others->empty());
     return;
   }
@@ -141,11 +155,33 @@ void frmOpen::ShowTags(const std::string& nodeKey) {
   Command3->setEnabled(true);
 }
 
+void frmOpen::ShowTag(const std::string& item, const std::string& tagKey) {
+  const std::string node = (item.starts_with('*') ? "h" : "q") + item;
+  if (!TreeView1->Select(node)) return;
+  ShowTags(node);
+  const QString rowKey = ToQString(item + "#" + tagKey);
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->data(0, kRowKeyRole).toString() == rowKey)
+      ListView1->setCurrentItem(ListView1->topLevelItem(i));
+  ListView1->setFocus();
+}
+
 void frmOpen::DeleteTag() {
   QTreeWidgetItem* row = ListView1->currentItem();
   if (!row) return;
   const std::string rowKey = ToProgramTextMarked(row->data(0, kRowKeyRole).toString());
-  if (rowKey.starts_with(kLinkRowPrefix)) {
+  const int rowIndex = ListView1->indexOfTopLevelItem(row);
+  if (const std::optional<Notice> question = DeleteRecordQuestion(rowKey)) {
+    if (ShowNotice(prompter_, *question) != PromptAnswer::Yes) return;
+    if (!DeleteOtherRecord(folder_, rowKey)) {
+      ShowNotice(prompter_, {"Sorry, the record could not be removed. It may have been changed "
+                             "since the list was shown.",
+                             "Delete", NoticeIcon::Exclamation});
+      BuildTree();
+      if (TreeView1->Select(shownNode_)) ShowTags(shownNode_);
+      return;
+    }
+  } else if (rowKey.starts_with(kLinkRowPrefix)) {
     if (!prompter_.Ask(QStringLiteral("Are you sure to remove the selected verse link?"),
                        QStringLiteral("Delete")))
       return;
@@ -168,6 +204,9 @@ void frmOpen::DeleteTag() {
     SearchTags();
   } else if (TreeView1->Select(shownNode_)) {
     ShowTags(shownNode_);
+    // The row after the removed one is current, so the keyboard goes on from there.
+    const int left = ListView1->topLevelItemCount();
+    if (left > 0) ListView1->setCurrentItem(ListView1->topLevelItem(std::min(rowIndex, left - 1)));
   } else {
     ListView1->clear();
     Command2->setEnabled(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The user folder window: the tagged verses and hadith as a tree, their tags
-// as a list; search, open and delete tags; export and import all records.
+// as a list; search, open and delete tags; the links, floats, notes and groups
+// beside them; export and import all records.
 #include <QDialog>
 #include <functional>
 #include <string>
@@ -39,14 +40,21 @@ class frmOpen : public QDialog {
   QPushButton* cmdImport;
 
   void BuildTree();
-  // The tags of a verse or hadith node.
+  // The rows of a node: a verse's or hadith's tags, a verse's links, the
+  // floats, the notes, a group's verses.
   void ShowTags(const std::string& nodeKey);
+  // The node of `item` (a tagged verse or hadith) with its tag `tagKey` current.
+  void ShowTag(const std::string& item, const std::string& tagKey);
+  // Deletes the selected row's tag, link, float or note, after asking.
   void DeleteTag();
   void SearchTags();
   // Opens the item of the selected row and closes the window.
   void OpenRow();
   void ExportRecords();
   void ImportRecords();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillRows(const std::vector<TagRow>& rows);

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBar>
-#include <algorithm>
 
 #include "hadith/book_choice.h"
 #include "hadith/hadith_recall.h"
 #include "hadith/hadith_session.h"
 #include "night_reading.h"
 #include "quran/exit_dialog.h"
+#include "records/verse_links.h"
 #include "storage/software_info.h"
 #include "ui/dialogs/frm_exit.h"
 #include "ui/dialogs/frm_splash.h"
@@ -71,6 +71,9 @@ void frmQuran::BuildControls() {
     OpenSingleVerse(key, text);
   };
   quran->RecallHadith = [this](const std::string& entry) { RecallHadith(entry, true); };
+  quran->OpenTag = [this](const std::string& verseKey, const std::string& tagKey) {
+    OpenTag(verseKey, tagKey);
+  };
   lookup = new LookupTab(folder_, prompter_, views_, SSTab1, kLookupTab);
   quran->RunLookup = [this](const std::string& query) { lookup->RunLookup(query); };
   lookup->AddHistory = [this](const std::string& entry) {
@@ -124,6 +127,8 @@ void frmQuran::Start() {
   QApplication::setFont(tahoma);
   // Night reading before the first page, so no page shows in day colours.
   mnNightReading->setChecked(NightReading(folder_));
+  // A verse flagged in an earlier run can still be linked.
+  mnLinkFlagged->setEnabled(!FlaggedVerse(folder_).empty());
   // 2. The verse view was attached while the controls were made; 3. the navigators.
   quran->FillNavigators();
   // 4. What the last exit remembered; 5. the saved verse.
@@ -138,10 +143,9 @@ void frmQuran::Start() {
   mujam->MujamLetter();
   SSTab1->setCurrentIndex(kQuranTab);
   quran->FocusNavigator();
+  ShowToolbarButtons(ReadToolbarButtons(folder_));
   resize(centralWidget()->size() +
          QSize(0, menuBar()->sizeHint().height() + Toolbar1->sizeHint().height()));
-  // Never so narrow that the toolbar overflows: its pop-up would cover the tabs.
-  setMinimumWidth(std::max(minimumSizeHint().width(), Toolbar1->sizeHint().width()));
   RestorePlacement();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/program_folder.h"
+#include "toolbar_buttons.h"
 #include "ui/layout/anchor_object_list.h"
 #include "ui/main_window/hadith_host.h"
 #include "ui/main_window/verse_host.h"
@@ -86,6 +87,9 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenHadithTag();
   void MarkBySystem();
   void OpenFavorites();
+  // The user folder window at a tag of a verse or hadith (`item`), as a tag at
+  // the verse page's end opens it.
+  void OpenTag(const std::string& item, const std::string& tagKey);
   void FloatVerse();
   // Records a float of the current verse and tells the reader; true when saved.
   bool FloatSave(const std::string& topic, const std::string& desc);
@@ -139,6 +143,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void GotoSystemMark();
   // "Initial Setting...": texts, page looks, start-up verse and night reading.
   void OpenInitialSetting();
+  // "Toolbar Buttons": icons only, text only or both, kept as a setting.
+  void ChooseToolbarButtons(ToolbarButtons look);
 
   // Controls, named as the program names them.
   QGroupBox* Frame1;
@@ -167,6 +173,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
       *mnGotoMark, *mnInitialSetting, *mnProperties;
+  QAction *mnToolbarIcons, *mnToolbarText, *mnToolbarBoth;
   // The hadith view's pop-up menu.
   QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
       *mnHadithProp, *mnHadithCont;
@@ -183,6 +190,9 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void BuildControls();
   void BuildMenus();
   void BuildToolbar();
+  // The toolbar's buttons as `look` says, its menu item checked, and the
+  // window never narrower than the toolbar.
+  void ShowToolbarButtons(ToolbarButtons look);
   void BuildPopups();
   void ConnectCommands();
   void TabChanged(int tab);
@@ -190,6 +200,7 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void NameStepButtons(bool hadithOnFront);
   // The window where the reader left it, and keeping it for the next start.
   void RestorePlacement();
+  void PlaceFirstTime();
   void SavePlacement();
   // A window of hadith hits shows each in the viewer; when the reader asks to
   // read on, `readOn` names the hadith and the window closes.
@@ -206,13 +217,15 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void BackupAtExit();
   // The word index panel shown, with the verse list of a word argument.
   void ShowWordVerses(const std::string& wordArgument);
+  // The user folder window, at a tag when `item` is not empty; the verse page
+  // shows what changed there afterwards.
+  void RunFolderWindow(const std::string& item, const std::string& tagKey);
 
   ProgramFolder folder_;
   Prompter& prompter_;
   HtmlViewFactory views_;
   AnchorObjectList anchors_;
   double dpi_ = 96;
-  std::string flaggedVerse_;  // the verse "Flag For Linkage" chose; empty when none
 };
 
 }  // namespace qalamora

@@ -30,7 +30,11 @@ std::optional<std::string> CurrentVerse(const std::string& key, Prompter& prompt
 void frmQuran::FlagForLinkage() {
   const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
   if (!key) return;
-  flaggedVerse_ = *key;
+  if (!SetFlaggedVerse(folder_, *key)) {
+    prompter_.Warn(QStringLiteral("Sorry, the verse could not be flagged."),
+                   QString::fromLatin1(kTitle));
+    return;
+  }
   mnLinkFlagged->setEnabled(true);
   prompter_.Inform(ToQString(LinkVerseName(*key)) +
                        QStringLiteral(" is flagged for linkage. Go to another verse and choose "
@@ -40,8 +44,11 @@ void frmQuran::FlagForLinkage() {
 
 void frmQuran::LinkToFlagged() {
   const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
-  if (!key || flaggedVerse_.empty()) return;
-  LinkVerses(flaggedVerse_, *key);
+  const std::string flagged = FlaggedVerse(folder_);
+  // Enabled by a flag of an earlier start that a hand edit has since spoilt.
+  mnLinkFlagged->setEnabled(!flagged.empty());
+  if (!key || flagged.empty()) return;
+  LinkVerses(flagged, *key);
 }
 
 void frmQuran::LinkWith() {

@@ -1,5 +1,6 @@
 // The main window's menus, toolbar and pop-up menus, as tables, and the wiring
 // of every command.
+#include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "ui/widgets/compact_style.h"
 #include "ui/widgets/enabled_follower.h"
 #include "ui/widgets/tab_frame.h"
+#include "ui/widgets/theme_icon.h"
 #include "ui/widgets/verse_tree.h"
 
 namespace qalamora {
@@ -22,85 +24,99 @@ namespace {
 
 using Member = QAction* frmQuran::*;
 
+// `icon` is a freedesktop icon name (ui/widgets/theme_icon.h); the menu and
+// the toolbar button of an item show the same icon.
 struct ItemRow {
   Member member;
   const char* name;
   const char* caption;
   bool enabled;
+  const char* icon = nullptr;
 };
 
 const ItemRow kItems[] = {
-    {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", true},
-    {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", true},
-    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", true},
+    {&frmQuran::mnFavorite, "mnFavorite", "My Favourites", true, "emblem-favorite"},
+    {&frmQuran::mnSavedLookup, "mnSavedLookup", "Saved Lookup Queries", true, "document-open"},
+    {&frmQuran::mnSAvedResult, "mnSAvedResult", "Saved Search Results", true,
+     "document-open-recent"},
     {&frmQuran::mnSurahDir, "mnSurahDir", "Surah Directory", true},
     {&frmQuran::mnJuzDir, "mnJuzDir", "Juz Directory", true},
-    {&frmQuran::mnClearHistory, "mnClearHistory", "Clear History", true},
-    {&frmQuran::mnQuit, "mnQuit", "Quit", true},
-    {&frmQuran::mnBookmark, "mnBookmark", "Bookmark", true},
-    {&frmQuran::mngMark, "mngMark", "Software Marking", true},
-    {&frmQuran::mnNotes, "mnNotes", "Attach Notes", true},
-    {&frmQuran::mnGroup, "mnGroup", "Add to My Folder", true},
-    {&frmQuran::mnLocate, "mnLocate", "&Go to Verse...", true},
-    {&frmQuran::mnLookupWiz, "mnLookupWiz", "Lookup Editor", true},
+    {&frmQuran::mnClearHistory, "mnClearHistory", "Clear History", true, "edit-delete"},
+    {&frmQuran::mnQuit, "mnQuit", "Quit", true, "application-exit"},
+    {&frmQuran::mnBookmark, "mnBookmark", "Bookmark", true, "bookmark-new"},
+    {&frmQuran::mngMark, "mngMark", "Software Marking", true, "emblem-important"},
+    {&frmQuran::mnNotes, "mnNotes", "Attach Notes", true, "accessories-text-editor"},
+    {&frmQuran::mnGroup, "mnGroup", "Add to My Folder", true, "folder-new"},
+    {&frmQuran::mnLocate, "mnLocate", "&Go to Verse...", true, "go-jump"},
+    {&frmQuran::mnLookupWiz, "mnLookupWiz", "Lookup Editor", true, "system-run"},
     {&frmQuran::mnFilterSurah, "mnFilterSurah", "Filter Surah...", true},
     {&frmQuran::mnFilterMak, "mnFilterMak", "Filter Makiyyah", true},
     {&frmQuran::mnFilterMad, "mnFilterMad", "Filter Madaniyyah", true},
-    {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true},
-    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", true},
-    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", true},
-    {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true},
+    {&frmQuran::mnmujamArab, "mnmujamArab", "Index of Al-Quran (Kalimora)", true,
+     "accessories-dictionary"},
+    {&frmQuran::mnSEarchAr, "mnSEarchAr", "Search Al-Quran and Tafsirs", true, "edit-find"},
+    {&frmQuran::mnSearchTrans, "mnSearchTrans", "Search Al-Quran Translations", true, "edit-find"},
+    {&frmQuran::mnTracking, "mnTracking", "Al-Quran Statistics", true, "x-office-spreadsheet"},
     {&frmQuran::mnShowMap, "mnShowMap", "Current Surah Map", true},
-    {&frmQuran::mnTranslation, "mnTranslation", "Select Translations", true},
-    {&frmQuran::mnConfig, "mnConfig", "View Formatting...", true},
-    {&frmQuran::mnHadithGoto, "mnHadithGoto", "Go to Hadith...", true},
+    {&frmQuran::mnTranslation, "mnTranslation", "Select Translations", true,
+     "preferences-desktop-locale"},
+    {&frmQuran::mnConfig, "mnConfig", "View Formatting...", true, "preferences-desktop-font"},
+    {&frmQuran::mnHadithGoto, "mnHadithGoto", "Go to Hadith...", true, "x-office-document"},
     {&frmQuran::mnOpenHadith, "mnOpenHadith", "Open Hadith...", true},
-    {&frmQuran::mnSunan, "mnSunan", "Options", true},
-    {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", true},
-    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", true},
-    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", true},
-    {&frmQuran::mnhelp, "mnhelp", "Help topics", true},
-    {&frmQuran::mnWeb, "mnWeb", "Website...", true},
-    {&frmQuran::mnWelcome, "mnWelcome", "About", true},
-    {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true},
-    {&frmQuran::mnQuranMushaf, "mnQuranMushaf", "Al-Quran Mushaf", true},
+    {&frmQuran::mnSunan, "mnSunan", "Options", true, "preferences-other"},
+    {&frmQuran::mnHadithTExtFormat, "mnHadithTExtFormat", "View formating...", true,
+     "format-text-bold"},
+    {&frmQuran::mnSearchHadith, "mnSearchHadith", "Search Riwana", true, "system-search"},
+    {&frmQuran::mnMergeSearch, "mnMergeSearch", "Merge Search", true, "edit-find-replace"},
+    {&frmQuran::mnhelp, "mnhelp", "Help topics", true, "help-browser"},
+    {&frmQuran::mnWeb, "mnWeb", "Website...", true, "web-browser"},
+    {&frmQuran::mnWelcome, "mnWelcome", "About", true, "help-about"},
+    {&frmQuran::mnViewMushaf, "mnViewMushaf", "View Mushaf", true, "insert-image"},
+    {&frmQuran::mnQuranMushaf, "mnQuranMushaf", "Al-Quran Mushaf", true, "insert-image"},
     {&frmQuran::mnMushafSurah, "mnMushafSurah", "Select Surah", true},
     {&frmQuran::mnMushafPage, "mnMushafPage", "View Page...", true},
     {&frmQuran::mnMushafVerse, "mnMushafVerse", "Select Verse", true},
     {&frmQuran::mnLocateMushaf, "mnLocateMushaf", "Locate in Mushaf", true},
-    {&frmQuran::mnPrintPage, "mnPrintPage", "&Print...", true},
-    {&frmQuran::mnPrevious, "mnPrevious", "&Previous", true},
-    {&frmQuran::mnNext, "mnNext", "&Next", true},
-    {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true},
+    {&frmQuran::mnPrintPage, "mnPrintPage", "&Print...", true, "document-print"},
+    {&frmQuran::mnPrevious, "mnPrevious", "&Previous", true, "go-previous"},
+    {&frmQuran::mnNext, "mnNext", "&Next", true, "go-next"},
+    {&frmQuran::mnShowHistory, "mnShowHistory", "Show History", true, "x-office-calendar"},
     // Follows the lookup page's extract button.
-    {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false},
+    {&frmQuran::mnExtractLookup, "mnExtractLookup", "Extract Lookup", false,
+     "document-print-preview"},
     {&frmQuran::mnGotoMark, "mnGotoMark", "Go to Software Mark", true},
     {&frmQuran::mnNightReading, "mnNightReading", "Night Reading", true},
-    {&frmQuran::mnInitialSetting, "mnInitialSetting", "Initial Setting...", true},
+    {&frmQuran::mnInitialSetting, "mnInitialSetting", "Initial Setting...", true,
+     "preferences-system"},
     {&frmQuran::mnMyList, "mnMyList", "My List", true},
-    {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true},
-    {&frmQuran::mnBackup, "mnBackup", "Backup Data", true},
-    {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true},
-    {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true},
+    {&frmQuran::mnSearchKalimah, "mnSearchKalimah", "Search Kalimah in Al-Quran", true,
+     "accessories-character-map"},
+    {&frmQuran::mnBackup, "mnBackup", "Backup Data", true, "document-save-as"},
+    {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true, "document-revert"},
+    // How the toolbar's buttons show.
+    {&frmQuran::mnToolbarIcons, "mnToolbarIcons", "&Icons Only", true},
+    {&frmQuran::mnToolbarText, "mnToolbarText", "&Text Only", true},
+    {&frmQuran::mnToolbarBoth, "mnToolbarBoth", "Icons &and Text", true},
+    {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true, "mail-mark-important"},
     // Enabled once a verse is flagged.
-    {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false},
-    {&frmQuran::mnProperties, "mnProperties", "Properties", true},
+    {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false, "insert-link"},
+    {&frmQuran::mnProperties, "mnProperties", "Properties", true, "document-properties"},
     // The verse view's pop-up menu.
-    {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true},
-    {&frmQuran::mnPrint, "mnPrint", "Print", true},
-    {&frmQuran::mnCopy, "mnCopy", "&Copy", true},
-    {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", true},
-    {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", true},
-    {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", true},
-    {&frmQuran::mnLink, "mnLink", "Link with...", true},
+    {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true, "window-new"},
+    {&frmQuran::mnPrint, "mnPrint", "Print", true, "document-print"},
+    {&frmQuran::mnCopy, "mnCopy", "&Copy", true, "edit-copy"},
+    {&frmQuran::mnAddGroup, "mnAddGroup", "Assign to Folder...", true, "folder-new"},
+    {&frmQuran::mnMarkThis, "mnMarkThis", "Mark as My Favorite", true, "bookmark-new"},
+    {&frmQuran::mnFLink, "mnFLink", "Flag for Linkage", true, "mail-mark-important"},
+    {&frmQuran::mnLink, "mnLink", "Link with...", true, "insert-link"},
     // The hadith view's pop-up menu.
-    {&frmQuran::mnPrintHadith, "mnPrintHadith", "Print", true},
-    {&frmQuran::mnCopyHadith, "mnCopyHadith", "Copy", true},
-    {&frmQuran::mnHadithTag, "mnHadithTag", "Add Verse Map Tagging", true},
-    {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", true},
-    {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", true},
-    {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", true},
-    {&frmQuran::mnHadithCont, "mnHadithCont", "Edit Current Content", true},
+    {&frmQuran::mnPrintHadith, "mnPrintHadith", "Print", true, "document-print"},
+    {&frmQuran::mnCopyHadith, "mnCopyHadith", "Copy", true, "edit-copy"},
+    {&frmQuran::mnHadithTag, "mnHadithTag", "Add Verse Map Tagging", true, "bookmark-new"},
+    {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", true, "accessories-text-editor"},
+    {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", true, "folder-new"},
+    {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", true, "document-properties"},
+    {&frmQuran::mnHadithCont, "mnHadithCont", "Edit Current Content", true, "edit-find-replace"},
     // The surah tree's pop-up menu.
     {&frmQuran::mnSurahNodes, "mnSurahNodes", "Load Surah Nodes", true},
 };
@@ -140,6 +156,19 @@ const MenuRow kMenus[] = {
      {&frmQuran::mnViewMushaf, nullptr, &frmQuran::mnMushafSurah, &frmQuran::mnMushafPage,
       &frmQuran::mnMushafVerse}},
     {"&Help", {&frmQuran::mnhelp, &frmQuran::mnWeb, nullptr, &frmQuran::mnWelcome}},
+};
+
+// A sub-menu follows the item `after` in its menu.
+struct SubmenuRow {
+  Member after;
+  const char* caption;
+  std::initializer_list<Member> items;
+};
+
+const SubmenuRow kSubmenus[] = {
+    {&frmQuran::mnInitialSetting,
+     "Toolbar &Buttons",
+     {&frmQuran::mnToolbarIcons, &frmQuran::mnToolbarText, &frmQuran::mnToolbarBoth}},
 };
 
 // The keys a desktop reader expects. On the Hadith tab, once a kitab is open,
@@ -188,32 +217,41 @@ const ButtonRow kButtons[] = {
     {"BtnHadithTextFormat", &frmQuran::mnHadithTExtFormat, "Hadith Format", "Hadith text settings"},
 };
 
-QAction* MakeAction(QWidget* owner, const char* name, const char* caption, bool enabled) {
-  auto* action = new QAction(QString::fromLatin1(caption), owner);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setEnabled(enabled);
+QAction* MakeAction(QWidget* owner, const ItemRow& row) {
+  auto* action = new QAction(QString::fromLatin1(row.caption), owner);
+  action->setObjectName(QString::fromLatin1(row.name));
+  action->setEnabled(row.enabled);
+  if (row.icon) action->setIcon(ThemeIcon(row.icon));
   return action;
 }
 
 void AddItems(QMenu* menu, frmQuran* window, std::initializer_list<Member> items) {
   for (Member member : items) {
-    if (member)
-      menu->addAction(window->*member);
-    else
+    if (!member) {
       menu->addSeparator();
+      continue;
+    }
+    menu->addAction(window->*member);
+    for (const SubmenuRow& row : kSubmenus)
+      if (row.after == member)
+        AddItems(menu->addMenu(QString::fromLatin1(row.caption)), window, row.items);
   }
 }
 
 }  // namespace
 
 void frmQuran::BuildMenus() {
-  for (const ItemRow& row : kItems)
-    this->*row.member = MakeAction(this, row.name, row.caption, row.enabled);
+  for (const ItemRow& row : kItems) this->*row.member = MakeAction(this, row);
   mnSurahDir->setCheckable(true);
   mnJuzDir->setCheckable(true);
   mnmujamArab->setCheckable(true);
   mnNightReading->setCheckable(true);
   mnSurahDir->setChecked(true);
+  auto* toolbarLook = new QActionGroup(this);
+  for (QAction* look : {mnToolbarIcons, mnToolbarText, mnToolbarBoth}) {
+    look->setCheckable(true);
+    toolbarLook->addAction(look);
+  }
   for (const KeyRow& row : kKeys) (this->*row.item)->setShortcut(row.keys);
   mnPrevious->setToolTip(QStringLiteral("Previous verse, or previous hadith on the Hadith tab"));
   mnNext->setToolTip(QStringLiteral("Next verse, or next hadith on the Hadith tab"));
@@ -225,7 +263,6 @@ void frmQuran::BuildToolbar() {
   Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
   Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
   Toolbar1->setMovable(false);
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
   // Every button fits the window's least width: a toolbar that overflows
   // opens its hidden buttons over the tab headers.
   auto* compact = new CompactStyle;
@@ -322,6 +359,9 @@ void frmQuran::ConnectCommands() {
   on(mnInitialSetting, this, &frmQuran::OpenInitialSetting);
   connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
+  on(mnToolbarIcons, this, [this] { ChooseToolbarButtons(ToolbarButtons::kIcons); });
+  on(mnToolbarText, this, [this] { ChooseToolbarButtons(ToolbarButtons::kText); });
+  on(mnToolbarBoth, this, [this] { ChooseToolbarButtons(ToolbarButtons::kBoth); });
   on(mnLinkFlagged, this, &frmQuran::LinkToFlagged);
   on(mnLink, this, &frmQuran::LinkWith);
   on(mnHadithTag, this, &frmQuran::OpenHadithTag);

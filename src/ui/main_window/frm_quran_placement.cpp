@@ -9,16 +9,27 @@ namespace qalamora {
 
 void frmQuran::RestorePlacement() {
   const std::optional<WindowPlacement> placement = ReadWindowPlacement(folder_);
-  if (!placement) return;
-  const QRect frame(placement->left, placement->top, placement->width, placement->height);
-  // A screen unplugged since: the window stays where the system puts it
-  // rather than opening out of sight.
   bool onScreen = false;
-  for (const QScreen* screen : QGuiApplication::screens())
-    onScreen = onScreen || screen->availableGeometry().intersects(frame);
-  if (!onScreen) return;
-  setGeometry(frame);
+  if (placement) {
+    const QRect frame(placement->left, placement->top, placement->width, placement->height);
+    for (const QScreen* screen : QGuiApplication::screens())
+      onScreen = onScreen || screen->availableGeometry().intersects(frame);
+  }
+  // The first start, or a screen unplugged since: placed as on a first start
+  // rather than opening out of sight.
+  if (!onScreen) return PlaceFirstTime();
+  setGeometry(placement->left, placement->top, placement->width, placement->height);
   if (placement->maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmQuran::PlaceFirstTime() {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shown) return;
+  const QRect area = shown->availableGeometry();
+  const QSize least = minimumSize().expandedTo(minimumSizeHint());
+  const WindowPlacement placed = FirstPlacement(
+      {area.left(), area.top(), area.width(), area.height(), false}, least.width(), least.height());
+  setGeometry(placed.left, placed.top, placed.width, placed.height);
 }
 
 void frmQuran::SavePlacement() {

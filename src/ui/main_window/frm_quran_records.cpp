@@ -9,6 +9,8 @@
 #include "records/hadith_corrections.h"
 #include "records/item_properties.h"
 #include "records/system_mark.h"
+#include "records/tags.h"
+#include "records/verse_links.h"
 #include "storage/ini_document.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_edit_content.h"
@@ -19,6 +21,7 @@
 #include "ui/dialogs/frm_properties.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/main_window/hadith_tab.h"
+#include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -46,7 +49,8 @@ void frmQuran::OpenBookmark(bool withVerseCaption) {
   frmBookmarking dialog(folder_, prompter_, key, this);
   if (withVerseCaption)
     dialog.setWindowTitle(QStringLiteral("Content Mark - ") + ToQString(VerseCaption(key)));
-  RunModal(dialog);
+  // The verse page lists the new tag at once.
+  if (RunModal(dialog) == QDialog::Accepted) quran->RefreshVersePage();
 }
 
 void frmQuran::OpenHadithTag() {
@@ -68,13 +72,27 @@ void frmQuran::MarkBySystem() {
   ShowNotice(prompter_, SetSystemMark(folder_, key, VerseCaption(key)));
 }
 
-void frmQuran::OpenFavorites() {
+void frmQuran::OpenFavorites() { RunFolderWindow("", ""); }
+
+void frmQuran::OpenTag(const std::string& item, const std::string& tagKey) {
+  RunFolderWindow(item, tagKey);
+}
+
+void frmQuran::RunFolderWindow(const std::string& item, const std::string& tagKey) {
   std::string readOn;
   std::function<void(const std::string&)> showHadith;
   frmOpen dialog(
       folder_, prompter_, *this, [&showHadith](const std::string& key) { showHadith(key); }, this);
   showHadith = ReadOnFrom(dialog, readOn);
+  if (!item.empty()) dialog.ShowTag(item, tagKey);
+  const auto verseRecords = [this] {
+    return VerseTagsBlock(folder_, GetKey()) + VerseLinksBlock(folder_, GetKey());
+  };
+  const std::string before = verseRecords();
   RunModal(dialog);
+  // Tags and links deleted or imported there are shown at once; a page that
+  // did not change is left as it is (a surah map on show stays).
+  if (verseRecords() != before) quran->RefreshVersePage();
   if (!readOn.empty()) ReadHadith(readOn);
 }
 

@@ -41,6 +41,8 @@ class QuranTab : public QObject {
   std::function<void(const std::string& key, const std::string& text)> OpenSingleVerse;
   // Called with a hadith entry of the history ("*book:number").
   std::function<void(const std::string& entry)> RecallHadith;
+  // Called with the verse key and tag key of a tag at the verse page's end.
+  std::function<void(const std::string& verseKey, const std::string& tagKey)> OpenTag;
   // Called after every verse shown in the verse view.
   std::function<void()> VerseShown;
   // Called with the lookup text of a history entry the reader chose to run again.
@@ -81,7 +83,7 @@ class QuranTab : public QObject {
   // Enables the previous / next verse buttons to fit the position.
   void ControlVerseButton();
   // The current verse's page built again (after its records changed), with
-  // no new history entry.
+  // no new history entry and no reading counted.
   void RefreshVersePage();
 
   QLabel* Label5;        // "Verse Pointer": the quick recall box

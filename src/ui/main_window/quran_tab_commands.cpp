@@ -16,7 +16,9 @@
 #include "quran/verse_page.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
+#include "records/tags.h"
 #include "records/verse_links.h"
+#include "show_temp_page.h"
 #include "text/before_after.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/fitted_label.h"
@@ -44,7 +46,8 @@ void QuranTab::ShowVerseStep(const std::string& key) {
 
 void QuranTab::RefreshVersePage() {
   if (GetSandV(session_.currentKey, true) == 0) return;
-  viewVerse(folder_, session_, VerseFrameCaption(session_.currentKey), *verseView_);
+  ShowTempPage(folder_, BuildVersePage(folder_, session_, VerseFrameCaption(session_.currentKey)),
+               kVersePageFile, *verseView_);
 }
 
 bool QuranTab::SelectInTrees(const std::string& key) {
@@ -169,6 +172,8 @@ void QuranTab::VerseLinkClicked(const std::string& url) {
   // A verse link at the page's end goes to the verse at its other end.
   if (key.starts_with(kLinkCommand) && IsVerseKey(key.substr(kLinkCommand.size())))
     QuickRecall(KeyToReference(key.substr(kLinkCommand.size())));
+  if (const std::optional<TagCommand> tag = ParseTagCommand(key); tag && OpenTag)
+    OpenTag(tag->verseKey, tag->tagKey);
 }
 
 void QuranTab::ShowJuzTree(bool juz) {

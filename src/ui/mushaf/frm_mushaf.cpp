@@ -187,9 +187,10 @@ void frmMushaf::ShowCaption() {
   const std::vector<int> pages = MushafSpread(page_, facing_);
   QString text = pages.size() == 2 ? QStringLiteral("Pages %1-%2").arg(pages[0]).arg(pages[1])
                                    : QStringLiteral("Page %1").arg(pages[0]);
-  text += QStringLiteral(" of %1 - Juz %2")
-              .arg(kMushafPageCount)
-              .arg(layout_.JuzOf(layout_.FirstOf(pages[0])));
+  // As each page's header names it; a spread over a juz's start names both.
+  const int firstJuz = layout_.JuzOfPage(pages.front()), lastJuz = layout_.JuzOfPage(pages.back());
+  text += QStringLiteral(" of %1 - Juz %2").arg(kMushafPageCount).arg(firstJuz);
+  if (lastJuz != firstJuz) text += QStringLiteral("-%1").arg(lastJuz);
   if (marked_ >= layout_.FirstOf(pages.front()) && marked_ < layout_.EndOf(pages.back()))
     text += QStringLiteral(" - ") + ToQString(TranslateKey(MarkedKey(), 2, "", "Surah"));
   lblPage->setText(text);
