@@ -4,6 +4,7 @@
 
 #include "core/hadith_fixture.h"
 #include "support/temp_folder.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
 namespace {
@@ -15,8 +16,9 @@ TEST(SavedResults, RecordsWrittenAndReadBackByteForByte) {
   dir.write("/data/readme.txt", "");
   const ProgramFolder folder(dir.root());
   const std::string arabicQuery = "\xC7\xE1\xE1\xE5";
-  const std::string first = SavedResultRecord("Mercy", 'q', {"qur_a#255_2", "wardan#1_1"},
-                                              "13/12/2026 05:30:00", arabicQuery);
+  const std::string first =
+      SavedResultRecord("Mercy", 'q', {"qur_a#255_2", "wardan#1_1"}, "13/12/2026 05:30:00",
+                        Windows1256ToUtf8(arabicQuery));
   EXPECT_EQ(first, "Mercy@q@qur_a#255_2,wardan#1_1,@13/12/2026 05:30:00@" + arabicQuery + "@2");
   const std::string second =
       SavedResultRecord("Hadith of tests", 'h', {"1_3"}, "13/12/2026 05:31:00", "body");
@@ -33,13 +35,13 @@ TEST(SavedResults, RecordsWrittenAndReadBackByteForByte) {
   EXPECT_EQ(q.type, "q");
   EXPECT_EQ(q.rowKeys, (std::vector<std::string>{"qur_a#255_2", "wardan#1_1"}));
   EXPECT_EQ(q.savedAt, "13/12/2026 05:30:00");
-  EXPECT_EQ(q.query, arabicQuery);
+  EXPECT_EQ(q.utf8Query, Windows1256ToUtf8(arabicQuery));
   EXPECT_EQ(q.count, "2");
   EXPECT_EQ(SavedResultLabel(q), "Mercy (Quran)");
   EXPECT_EQ(SavedResultLabel(read[1]), "Hadith of tests (Hadith)");
   // Written again from what was read, each record is the same bytes.
   for (const SavedResult& r : read)
-    EXPECT_EQ(SavedResultRecord(r.name, r.type[0], r.rowKeys, r.savedAt, r.query),
+    EXPECT_EQ(SavedResultRecord(r.name, r.type[0], r.rowKeys, r.savedAt, r.utf8Query),
               r.key == "2" ? first : second);
 }
 
@@ -90,6 +92,41 @@ TEST(SavedResults, AFailedWriteReportsNoKey) {
   EXPECT_EQ(SaveResult(ProgramFolder(dir.root()), "x@q@1_1,@d@q@1"), std::nullopt);
 }
 
+// The file is in the code page: a query it cannot hold is kept as numeric
+// character references and reads back exactly, never as "?"; what the code
+// page holds is written as before, and records written before read as then.
+TEST(SavedResults, AQueryTheCodePageCannotHoldReadsBackExactly) {
+  const struct {
+    const char* name;
+    std::string utf8Query, stored;
+  } rows[] = {
+      {"Russian", "милость", "&#1084;&#1080;&#1083;&#1086;&#1089;&#1090;&#1100;"},
+      {"Chinese", "仁慈", "&#20161;&#24904;"},
+      {"Arabic in the code page", "بسم", "\xC8\xD3\xE3"},
+      {"mixed, with an ampersand", "AT&T И", "AT&T &#1048;"},
+      {"a reference typed as text", "&#1080;", "&#38;#1080;"},
+      {"an at sign", "仁@x", "&#20161;@x"},
+  };
+  for (const auto& row : rows) {
+    TempFolder dir;
+    dir.write("/data/readme.txt", "");
+    const ProgramFolder folder(dir.root());
+    const std::string record = SavedResultRecord("name", 'q', {"ru#1_1"}, "d", row.utf8Query);
+    EXPECT_EQ(record, "name@q@ru#1_1,@d@" + row.stored + "@1") << row.name;
+    ASSERT_EQ(SaveResult(folder, record), "2");
+    const std::vector<SavedResult> read = ReadSavedResults(folder);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].utf8Query, row.utf8Query) << row.name;
+    EXPECT_EQ(read[0].count, "1") << row.name;
+  }
+  TempFolder dir;
+  dir.write("/data/search.ini",
+            "[search]\r\n2=old@q@qur_a#1_1,@d@\xC8\xD3\xE3 &#x41; &#0; &#99999999;@1\r\n");
+  const std::vector<SavedResult> old = ReadSavedResults(ProgramFolder(dir.root()));
+  ASSERT_EQ(old.size(), 1u);
+  EXPECT_EQ(old[0].utf8Query, "بسم &#x41; &#0; &#99999999;");
+}
+
 TEST(SavedResults, AQueryHoldingAtReadsBackWhole) {
   TempFolder dir;
   dir.write("/data/readme.txt", "");
@@ -100,7 +137,7 @@ TEST(SavedResults, AQueryHoldingAtReadsBackWhole) {
   const std::vector<SavedResult> read = ReadSavedResults(folder);
   ASSERT_EQ(read.size(), 1u);
   EXPECT_TRUE(read[0].opens);
-  EXPECT_EQ(read[0].query, "a@b@@c");
+  EXPECT_EQ(read[0].utf8Query, "a@b@@c");
   EXPECT_EQ(read[0].savedAt, "13/12/2026 05:30:00");
   EXPECT_EQ(read[0].count, "1");
   EXPECT_EQ(read[0].rowKeys, std::vector<std::string>{"wardan#1_1"});
@@ -123,7 +160,7 @@ TEST(SavedResults, HandEditedRecordsAreListedAsTheyStand) {
   std::vector<std::string> listed;
   for (const SavedResult& r : ReadSavedResults(ProgramFolder(dir.root())))
     listed.push_back(r.key + " " + SavedResultLabel(r) + " " + (r.opens ? "opens" : "-") + " " +
-                     std::to_string(r.rowKeys.size()) + " [" + r.query + "|" + r.count + "]");
+                     std::to_string(r.rowKeys.size()) + " [" + r.utf8Query + "|" + r.count + "]");
   // Only the empty record is passed over.
   EXPECT_EQ(listed, (std::vector<std::string>{
                         "2 Good (Quran) opens 1 [query|1]",

@@ -99,6 +99,31 @@ class FrmQuranCommandsTest : public QObject {
     }
   }
 
+  // An option's mnemonic followed at once by Enter: the choice is the option
+  // the reader named, not the one checked before (a mnemonic's click on a
+  // radio button lands only 100 ms later). "&Cancel" is also the Cancel
+  // button's mnemonic; either way the program keeps running.
+  void exitDialogMnemonicThenEnter_data() {
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("alt+n") << QChar('n') << int(ExitChoice::ExitWithoutSaving);
+    QTest::newRow("alt+c") << QChar('c') << int(ExitChoice::Cancel);
+  }
+  void exitDialogMnemonicThenEnter() {
+    QFETCH(QChar, letter);
+    QFETCH(int, choice);
+    frmExit dialog("2_255");
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key(Qt::Key_A + (letter.unicode() - 'a')), Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(int(dialog.Choice()), choice);
+  }
+
   // The window comes back at the next start where and as the reader left it.
   void windowPlaceIsKeptForTheNextStart() {
     ReaderWindow r("2_255");

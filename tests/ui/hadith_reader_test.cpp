@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolTip>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_bookmarking.h"
+#include "ui/dialogs/frm_hadith_search.h"
 #include "ui/dialogs/frm_hadith_search_show.h"
 #include "ui/dialogs/frm_splash.h"
 #include "ui/dialogs/frm_sufran_goto.h"
@@ -385,6 +387,37 @@ class HadithReaderTest : public QObject {
     QVERIFY(r.window->ReadHadith("1_4"));
     QCOMPARE(HadithNodeTree::KeyOf(r.hadith().TreeView4->currentItem()), std::string("1_4"));
     QCOMPARE(r.window->SSTab1->currentIndex(), int(kHadithTab));
+  }
+
+  // A hit of the hadith search opens in the viewer named as the program names
+  // a hadith, with what the search matched highlighted in the part searched.
+  void searchHitIsNamedAndHighlightedInTheViewer() {
+    HadithReader r;
+    r.openModule();
+    QString caption;
+    std::string page;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& search = static_cast<frmHadithSearch&>(d);
+      search.optMatan->setChecked(true);
+      emit search.TreeView1->itemClicked(search.TreeView1->topLevelItem(0), 0);
+      search.TreeView2->topLevelItem(0)->setCheckState(0, Qt::Checked);
+      search.txtSearch->setText("BODY");
+      search.cmdSearch->click();
+      emit search.ListView1->itemDoubleClicked(search.ListView1->topLevelItem(0), 0);
+      return search.result();
+    });
+    r.driver.steps.push_back([&](QDialog& viewer) {
+      caption = viewer.windowTitle();
+      page = r.reader.dir.read("/temp/srchad1.htm");
+      return int(QDialog::Rejected);
+    });
+    r.window->mnSearchHadith->trigger();
+    QCOMPARE(r.driver.opened, (QStringList{"frmHadithSearch", "frmHadithSearchShow"}));
+    QCOMPARE(caption, QString("Detailed Hadith Search: Book One Title, Hadith No. 12"));
+    const std::string mark =
+        "<span style='background-color: #FFCCFF'><font color='blue'><u>body</u></font></span>";
+    QVERIFY2(page.find("<font color='green'>" + mark + "</font>") != std::string::npos,
+             page.c_str());
   }
 
   // With a hadith page in the frame, the commands under it and their keys act

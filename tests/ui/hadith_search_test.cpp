@@ -32,7 +32,10 @@ struct SearchWindow : ReaderWindow {
     dialog->AddHistory = [this](const std::string& entry) {
       history << QString::fromStdString(entry);
     };
-    dialog->ShowHadith = [this](const std::string& key) { shownHadith.push_back(key); };
+    dialog->ShowHadith = [this](const std::string& key, const HadithMatch& match) {
+      shownHadith.push_back(key);
+      shownMatch = match;
+    };
   }
   // Clicks book one and checks its only chapter.
   void chooseBookOne() {
@@ -43,6 +46,20 @@ struct SearchWindow : ReaderWindow {
     dialog->txtSearch->setText(typed);
     dialog->cmdSearch->click();
   }
+  // Book 2 made a copy of book 1, and both books given these titles.
+  void twoBooksTitled(const std::string& one, const std::string& two) {
+    for (const char* file : {"/data/hadith/%1/tosh1.ini", "/data/hadith/%1/tosh2.ini",
+                             "/data/hadith/%1/loc.ini", "/data/hadith/kitab/%1.ini"})
+      reader.dir.write(QString(file).arg(2).toStdString(),
+                       reader.dir.read(QString(file).arg(1).toStdString()));
+    for (auto [book, title] : {std::pair{"1", one}, std::pair{"2", two}}) {
+      QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", "dir", book, title));
+      QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", book, "kitab", title));
+    }
+    QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", "2", "tos", "5"));
+    QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", "indexdoc", "2", "2"));
+    dialog->LoadKitab();
+  }
   int rows() const { return dialog->ListView1->topLevelItemCount(); }
   QString key(int row) const {
     return dialog->ListView1->topLevelItem(row)->data(0, Qt::UserRole).toString();
@@ -51,6 +68,7 @@ struct SearchWindow : ReaderWindow {
   std::unique_ptr<frmHadithSearch> dialog;
   QStringList history;
   std::vector<std::string> shownHadith;
+  HadithMatch shownMatch;
 };
 
 }  // namespace
@@ -169,6 +187,14 @@ class HadithSearchTest : public QObject {
     w.chooseBookOne();
     w.search(query);
     QCOMPARE(w.rows(), hits);
+    if (hits == 0) return;
+    // A hit opened carries the query and the part searched, for its highlight.
+    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
+    QCOMPARE(QString::fromStdString(w.shownMatch.utf8Query), query);
+    const HadithPart part = option == "optMatan"   ? HadithPart::Matan
+                            : option == "optSanad" ? HadithPart::Sanad
+                                                   : HadithPart::Entire;
+    QCOMPARE(int(w.shownMatch.part), int(part));
   }
 
   void mergedSearchWalksTheSelectedChapters() {
@@ -200,6 +226,37 @@ class HadithSearchTest : public QObject {
     w.prompter.answers = {PromptAnswer::Yes};
     w.dialog->mnRemove->trigger();
     QCOMPARE(w.dialog->TreeView5->topLevelItemCount(), 0);
+  }
+
+  // Two books whose titles differ only past the column's first width: the
+  // merged search's rows still tell them apart, and "Chapter List" shows the
+  // clicked book's title whole.
+  void mergedSearchTellsTheBooksApart() {
+    SearchWindow w;
+    const QString one = "Demonstration Book One (sample texts, not hadith)";
+    const QString two = "Demonstration Book Two (sample texts, not hadith)";
+    w.twoBooksTitled(one.toStdString(), two.toStdString());
+    w.dialog->EnterMergeMode();
+    w.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.dialog.get()));
+    w.prompter.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+    for (int book : {0, 1}) {
+      emit w.dialog->TreeView3->itemClicked(w.dialog->TreeView3->topLevelItem(book), 0);
+      emit w.dialog->TreeView4->itemDoubleClicked(w.dialog->TreeView4->topLevelItem(0), 0);
+    }
+    QGroupBox* chapters = w.dialog->fraMerge->fraMergeChapters;
+    QCOMPARE(chapters->title(), two);
+    QTRY_VERIFY(chapters->width() >= chapters->minimumSizeHint().width());
+
+    w.search("body");
+    QCOMPARE(w.rows(), 4);
+    QTreeWidget* list = w.dialog->ListView1;
+    QCOMPARE(list->topLevelItem(0)->text(1), one);
+    QCOMPARE(list->topLevelItem(2)->text(1), two);
+    int widest = 0;
+    for (int row = 0; row < w.rows(); ++row)
+      widest = std::max(widest, list->sizeHintForIndex(list->model()->index(row, 1)).width());
+    QTRY_VERIFY(list->columnWidth(1) >= widest);
   }
 
   void stopMidSearchKeepsTheHitsAndTheHistory() {

@@ -37,7 +37,10 @@ struct SavedWindow : ReaderWindow {
   void open() {
     dialog = std::make_unique<frmOpenSearch>(reader.folder, prompter, *window, views.factory());
     dialog->RunLookup = [this](const std::string& text) { window->lookup->RunLookup(text); };
-    dialog->ShowHadith = [this](const std::string& key) { hadithShown.push_back(key); };
+    dialog->ShowHadith = [this](const std::string& key, const HadithMatch& match) {
+      hadithShown.push_back(key);
+      hadithQuery = match.utf8Query;
+    };
   }
   void click(int item) { emit dialog->List1->itemClicked(dialog->List1->item(item)); }
   QStringList row(int index) const {
@@ -50,6 +53,7 @@ struct SavedWindow : ReaderWindow {
 
   std::unique_ptr<frmOpenSearch> dialog;
   std::vector<std::string> hadithShown;
+  std::string hadithQuery;
 };
 
 }  // namespace
@@ -97,6 +101,7 @@ class SavedResultsWindowTest : public QObject {
     QCOMPARE(w.row(0), (QStringList{"Hadith 12", "Book One", "Kitab of Tests"}));
     emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
     QCOMPARE(w.hadithShown, std::vector<std::string>{"1_3"});
+    QCOMPARE(w.hadithQuery, std::string("body"));
   }
 
   void theKeyboardAloneOpensARecordAndItsHit() {
@@ -200,6 +205,49 @@ class SavedResultsWindowTest : public QObject {
     QVERIFY2(w.dialog->Panel1->text().endsWith("for term: 'a@b'"),
              qPrintable(w.dialog->Panel1->text()));
     QCOMPARE(w.dialog->Panel2->text(), QString("Total Found: 1 item(s)."));
+  }
+
+  // A Russian query of a UTF-8 text is kept exactly, though the file is in
+  // the code page: the list shows it, and its hit opens with the highlight.
+  void aQueryTheCodePageCannotHoldIsReopened() {
+    SavedWindow w;
+    for (auto [key, value] :
+         {std::pair{"avail", "1"}, std::pair{"lang", "ru"}, std::pair{"listname", "Russian"},
+          std::pair{"charset", "utf-8"}, std::pair{"dir", "ltr"}})
+      QVERIFY(w.reader.folder.WriteIniValue("/data/textopt.ini", "ru8", key, value));
+    w.reader.dir.writeIni(
+        "/data/translation/ru8.ini",
+        {{"1", {{"1_1", "\u0412\u043E \u0438\u043C\u044F \u0410\u043B\u043B\u0430\u0445\u0430"}}}});
+    FrmSearchTranslation search(w.reader.folder, w.prompter, *w.window, w.views.factory());
+    QTreeWidgetItem* russian = nullptr;
+    for (int i = 0; i < search.TreeView1->topLevelItemCount(); ++i)
+      if (search.TreeView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == "ru8")
+        russian = search.TreeView1->topLevelItem(i);
+    QVERIFY(russian);
+    russian->setCheckState(0, Qt::Checked);
+    const QString query = QString::fromUtf8("\u0418\u041C\u042F");  // any letter case
+    search.txtSearch->setText(query);
+    search.cmdSearch->click();
+    QCOMPARE(search.ListView1->topLevelItemCount(), 1);
+    search.chkSelectAll->click();
+    w.prompter.inputs = {QString("russian")};
+    search.cmdSave->click();
+    QCOMPARE(w.prompter.texts().last(), QString("The result was saved under name 'russian'"));
+    QCOMPARE(w.record("6"), "russian@q@ru8#1_1,@" +
+                                ToQString(w.record("6")).split('@')[3].toStdString() +
+                                "@&#1048;&#1052;&#1071;@1");
+
+    w.open();
+    QCOMPARE(w.dialog->List1->item(3)->text(), QString("russian (Quran)"));
+    w.click(3);
+    QCOMPARE(w.row(0)[0], QString("Ayat 1"));
+    QCOMPARE(w.row(0)[2], QString("Russian"));
+    QVERIFY2(w.dialog->Panel1->text().endsWith("for term: '" + query + "'"),
+             qPrintable(w.dialog->Panel1->text()));
+    w.driver.steps.push_back([](QDialog&) { return int(QDialog::Rejected); });
+    emit w.dialog->ListView1->itemDoubleClicked(w.dialog->ListView1->topLevelItem(0), 0);
+    const std::string page = w.reader.dir.read("/temp/muj4.htm");
+    QVERIFY2(page.find("<u>\u0438\u043C\u044F</u>") != std::string::npos, page.c_str());
   }
 
   void aSavedDateReadsBackUnderEveryLocale() {

@@ -63,12 +63,13 @@ std::string CorrectedText(const ProgramFolder& folder, std::string_view key,
          "</span>";
 }
 
-std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page) {
+std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page,
+                      const HadithTextMarking& marking = {}) {
   if (const std::optional<HadithCorrection> correction = CorrectionOf(folder, key))
     return CorrectedText(folder, key, *correction);
   HadithText text = GetHadithText(folder, key);
   if (text.error) page.notices.push_back(*text.error);
-  return ColourHadithMarkers(folder, text.text);
+  return ColourHadithMarkers(folder, marking ? marking(text.text) : text.text);
 }
 
 }  // namespace
@@ -153,7 +154,8 @@ HadithHeadings EntryHeadings(const ProgramFolder& folder, std::string_view hadit
   return headings;
 }
 
-HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey) {
+HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey,
+                                   const HadithTextMarking& marking) {
   HadithPage page;
   if (hadithKey.empty()) {
     page.notices.push_back(kZeroHadithId);
@@ -161,7 +163,7 @@ HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view
   }
   const std::string book = SplitHadithKey(hadithKey).book;
   const std::string background = GetConfigH(folder, "textset", "bg");
-  const std::string text = EntryText(folder, hadithKey, page);
+  const std::string text = EntryText(folder, hadithKey, page, marking);
   const HadithHeadings headings = EntryHeadings(folder, hadithKey, page.notices);
   const std::string header = Header(folder, book, headings.kitab, headings.bab);
   const std::string size = GetConfigH(folder, "textset", "textsize");
@@ -171,8 +173,9 @@ HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view
 }
 
 std::vector<Notice> CreateHadithSearchedPage(const ProgramFolder& folder,
-                                             std::string_view hadithKey, HtmlView& view) {
-  HadithPage page = BuildHadithSearchedPage(folder, hadithKey);
+                                             std::string_view hadithKey, HtmlView& view,
+                                             const HadithTextMarking& marking) {
+  HadithPage page = BuildHadithSearchedPage(folder, hadithKey, marking);
   if (!page.html.empty()) ShowTempPage(folder, page.html, kHadithSearchedPageFile, view);
   return std::move(page.notices);
 }

@@ -2,6 +2,7 @@
 // The hadith page "had1.htm" of the main window and the hadith search
 // viewer's page "srchad1.htm": the entry's text with its chain of narrators,
 // body and notes in their colours, under a header of book, kitab and bab.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,15 +73,21 @@ struct HadithHeadings {
 HadithHeadings EntryHeadings(const ProgramFolder& folder, std::string_view hadithKey,
                              std::vector<Notice>& notices);
 
+// The entry's text, markers included, as the page is to show it (a search
+// hit's highlight); empty for the text as stored.
+using HadithTextMarking = std::function<std::string(std::string_view text)>;
+
 // The search viewer's page: kitab and bab are those the entry names. An empty
 // key gives no page and kZeroHadithId.
-HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey);
+HadithPage BuildHadithSearchedPage(const ProgramFolder& folder, std::string_view hadithKey,
+                                   const HadithTextMarking& marking = {});
 inline const Notice kZeroHadithId{"Error with hadith id. Zero data passed to the procedure.", "",
                                   NoticeIcon::None};
 
 // CreateHadithSearchedPage: builds the page and shows it as "srchad1.htm" in
 // the viewer's `view`; no history, record or caption. The notices to show.
 std::vector<Notice> CreateHadithSearchedPage(const ProgramFolder& folder,
-                                             std::string_view hadithKey, HtmlView& view);
+                                             std::string_view hadithKey, HtmlView& view,
+                                             const HadithTextMarking& marking = {});
 
 }  // namespace qalamora

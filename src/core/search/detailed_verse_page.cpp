@@ -4,34 +4,12 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
-#include "search/marked_match.h"
+#include "search/match_highlight.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
-#include "text/windows1256.h"
 
 namespace qalamora {
-namespace {
-
-std::string Highlighted(std::string_view text, bool utf8, std::string_view utf8Query,
-                        bool letterVariants) {
-  const std::u32string query = QueryForm(DecodeUtf8(utf8Query), letterVariants);
-  if (query.empty()) return std::string(text);
-  const MatchText form = TextForm(text, utf8, letterVariants);
-  std::string out;
-  size_t copied = 0;
-  for (auto span = FindMarked(form, query, 0); span; span = FindMarked(form, query, span->end)) {
-    const size_t begin = form.offsets[span->begin], end = form.offsets[span->end];
-    out.append(text.substr(copied, begin - copied));
-    // The found text, as stored, in the highlight.
-    out += HighlightWord(text.substr(begin, end - begin), text.substr(begin, end - begin));
-    copied = end;
-  }
-  out.append(text.substr(copied));
-  return out;
-}
-
-}  // namespace
 
 SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_view rowKey,
                                      std::string_view utf8Query, bool letterVariants) {
@@ -48,7 +26,7 @@ SearchHitPage BuildDetailedVersePage(const ProgramFolder& folder, std::string_vi
                      PageTitle(caption, charset) + "</title>" +
                      StyleBlock({kLinkRule, kHoverRule}) + "</head><BODY BGCOLOR='white' dir='" +
                      dir + "'><font size=4>" +
-                     Highlighted(text, IsUtf8Text(folder, textId), utf8Query, letterVariants) +
+                     HighlightMatches(text, IsUtf8Text(folder, textId), utf8Query, letterVariants) +
                      "</font>" + std::string(kPageClosing);
   return {std::move(html), verse + ":" + surah, caption};
 }

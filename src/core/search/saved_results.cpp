@@ -13,6 +13,7 @@
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/string_edit.h"
+#include "text/windows1256.h"
 
 namespace qalamora {
 namespace {
@@ -23,6 +24,54 @@ std::optional<int64_t> WholeNumber(std::string_view text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+// The query as the code-page file keeps it: a character the code page lacks
+// as a numeric character reference, and an "&" that would begin one as
+// "&#38;", so reading gives back exactly what was typed.
+std::string StoredQuery(std::string_view utf8Query) {
+  std::string stored;
+  const std::u32string query = DecodeUtf8(utf8Query);
+  for (size_t i = 0; i < query.size(); ++i) {
+    const std::optional<unsigned char> byte = UnicodeToWindows1256(query[i]);
+    const bool beginsReference = query[i] == U'&' && i + 1 < query.size() && query[i + 1] == U'#';
+    if (byte && !beginsReference)
+      stored.push_back(static_cast<char>(*byte));
+    else
+      stored += "&#" + std::to_string(static_cast<unsigned long>(query[i])) + ";";
+  }
+  return stored;
+}
+
+// A decimal reference's character, or nullopt for what is no reference.
+std::optional<char32_t> Reference(std::string_view digits) {
+  if (digits.empty() || digits.size() > 7) return std::nullopt;
+  const std::optional<int64_t> n = WholeNumber(digits);
+  if (!n || *n <= 0 || *n > 0x10FFFF || (*n >= 0xD800 && *n <= 0xDFFF)) return std::nullopt;
+  return static_cast<char32_t>(*n);
+}
+
+// Records written before queries were kept this way are code-page text, and
+// read as such.
+std::string ReadQuery(std::string_view stored) {
+  std::u32string query;
+  for (size_t i = 0; i < stored.size();) {
+    if (stored.compare(i, 2, "&#") == 0) {
+      const size_t end = stored.find(';', i + 2);
+      if (end != std::string_view::npos) {
+        const std::string_view digits = stored.substr(i + 2, end - i - 2);
+        const bool decimal = digits.find_first_not_of("0123456789") == std::string_view::npos;
+        if (const auto c = decimal ? Reference(digits) : std::nullopt) {
+          query.push_back(*c);
+          i = end + 1;
+          continue;
+        }
+      }
+    }
+    query.push_back(Windows1256ToUnicode(static_cast<unsigned char>(stored[i])));
+    ++i;
+  }
+  return EncodeUtf8(query);
 }
 
 // name@type@keys@date@query@count. The query is the one field that may hold
@@ -40,7 +89,9 @@ SavedResult ParseRecord(const std::string& key, const std::string& record) {
   result.rowKeys.pop_back();
   result.savedAt = fields[3];
   const size_t queryEnd = fields.size() == 5 ? 5 : fields.size() - 1;
-  for (size_t f = 4; f < queryEnd; ++f) result.query += (f > 4 ? "@" : "") + fields[f];
+  std::string query;
+  for (size_t f = 4; f < queryEnd; ++f) query += (f > 4 ? "@" : "") + fields[f];
+  result.utf8Query = ReadQuery(query);
   if (queryEnd < fields.size()) result.count = fields.back();
   return result;
 }
@@ -49,11 +100,11 @@ SavedResult ParseRecord(const std::string& key, const std::string& record) {
 
 std::string SavedResultRecord(std::string_view name, char type,
                               const std::vector<std::string>& rowKeys, std::string_view savedAt,
-                              std::string_view query) {
+                              std::string_view utf8Query) {
   std::string record = std::string(name) + "@" + type + "@";
   for (const std::string& key : rowKeys) record += key + ",";
-  record +=
-      "@" + std::string(savedAt) + "@" + std::string(query) + "@" + std::to_string(rowKeys.size());
+  record += "@" + std::string(savedAt) + "@" + StoredQuery(utf8Query) + "@" +
+            std::to_string(rowKeys.size());
   return record;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Saved search results: section "search" of "/data/search.ini", one record per
 // numbered key: name@type@rowkey,rowkey,@date@query@count, type "q" (verses)
-// or "h" (hadith).
+// or "h" (hadith). The file is in the code page; a query character it cannot
+// hold (a Russian or Chinese query of the translation search) is kept as a
+// numeric character reference, "&#1080;", so the query reads back exactly.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,10 +17,11 @@ namespace qalamora {
 
 class ProgramFolder;
 
-// The record a search hands to SaveResult for its checked rows.
+// The record a search hands to SaveResult for its checked rows; the query as
+// typed (UTF-8).
 std::string SavedResultRecord(std::string_view name, char type,
                               const std::vector<std::string>& rowKeys, std::string_view savedAt,
-                              std::string_view query);
+                              std::string_view utf8Query);
 
 // Writes the record under the key after the section's last key ("2" in an
 // empty section) and returns that key; nullopt when the write failed. A save
@@ -44,8 +47,9 @@ struct SavedResult {
   bool opens = false;
   std::string type;                  // "q" (verses), "h" (hadith), or what a hand edit left
   std::vector<std::string> rowKeys;  // without the empty text after the final ","
-  std::string savedAt, query;
-  std::string count;  // as written; empty in a record of five fields
+  std::string savedAt;
+  std::string utf8Query;  // the query as typed, references decoded
+  std::string count;      // as written; empty in a record of five fields
 };
 
 // Every non-empty record of the section in file order, as the list shows

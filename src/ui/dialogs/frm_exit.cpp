@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/button_row.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -29,6 +30,8 @@ frmExit::frmExit(const std::string& currentKey, QWidget* parent) : QDialog(paren
   Option3 = new QRadioButton(Text(kExitCancelCaption), this);
   Option3->setObjectName(QStringLiteral("Option3"));
   Option1->setChecked(true);
+  // Alt+N and at once Enter must not save the verse.
+  for (QRadioButton* option : {Option1, Option2, Option3}) CheckOnMnemonic(option);
   Label2 = new QLabel(Text(kExitDialogNote), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);

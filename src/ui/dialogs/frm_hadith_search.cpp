@@ -15,12 +15,14 @@
 
 #include "search/hadith_search.h"
 #include "search/search_notices.h"
+#include "text/windows1256.h"
 #include "ui/dialogs/hadith_book_lists.h"
 #include "ui/dialogs/merged_chapter_picker.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/dialogs/single_book_picker.h"
+#include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -79,6 +81,7 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
                               QStringLiteral("Chapter"), QStringLiteral("Text")});
   ListView1->setRootIsDecorated(false);
   ListView1->header()->setStretchLastSection(true);
+  ShowCutTextOnHover(ListView1);
   // Cross references between hadith books are not part of this version.
   cmdCross->setEnabled(false);
 
@@ -122,7 +125,7 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   connect(cmdSave, &QPushButton::clicked, this, &frmHadithSearch::SaveChecked);
   connect(cmdConvert, &QPushButton::clicked, this, &frmHadithSearch::ConvertAsLookup);
   const auto showHit = [this](QTreeWidgetItem* row) {
-    if (row && ShowHadith) ShowHadith(KeyOf(*row));
+    if (row && ShowHadith) ShowHadith(KeyOf(*row), {Windows1256ToUtf8(query_), part_});
   };
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, showHit);
   ActOnKeys(*ListView1, {},
@@ -206,6 +209,7 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
                : optSanad->isChecked() ? HadithPart::Sanad
                                        : HadithPart::Entire;
   scope.chapters = mergedSearch ? fraMerge->SelectedChapters() : fraSingle->CheckedChapters();
+  part_ = scope.part;
   const auto search = [this, &scope](const bool& stop, RunningSearchPanels& panels) {
     return SearchHadith(
         folder_, query_, scope, stop,
@@ -219,6 +223,7 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
         [&panels](const std::string& progress) { panels.At(progress); });
   };
   run_->Run(ToQString(query_), search, [this](int64_t count) {
+    FitKitabColumn();
     ShowSearchEnd(prompter_, count, ToQString(query_));
     if (count == 0) return;
     if (AddHistory) AddHistory("Search- Hadith = #" + lookupText_);
@@ -226,8 +231,17 @@ void frmHadithSearch::DoSearch(const std::string& query, bool mergedSearch) {
   });
 }
 
+void frmHadithSearch::FitKitabColumn() {
+  // Book titles often share their beginning ("... Book One (...)", "... Book
+  // Two (...)"): the column shows them whole, within reason, so a merged
+  // search's rows tell their books apart.
+  ListView1->resizeColumnToContents(1);
+  ListView1->setColumnWidth(
+      1, std::min(ListView1->columnWidth(1), ListView1->viewport()->width() * 2 / 5));
+}
+
 void frmHadithSearch::SaveChecked() {
-  SaveCheckedResults(folder_, prompter_, *ListView1, 'h', query_);
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'h', ToQString(query_));
 }
 
 void frmHadithSearch::ConvertAsLookup() {

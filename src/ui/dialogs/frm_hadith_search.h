@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "search/hadith_match.h"
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -35,7 +37,7 @@ class frmHadithSearch : public QDialog {
   // The main window: run a lookup, add a history entry, show a hit.
   std::function<void(const std::string& text)> RunLookup;
   std::function<void(const std::string& entry)> AddHistory;
-  std::function<void(const std::string& hadithKey)> ShowHadith;
+  std::function<void(const std::string& hadithKey, const HadithMatch& match)> ShowHadith;
 
   void LoadKitab();
   void ControlOverSEarch(bool searching);
@@ -77,10 +79,13 @@ class frmHadithSearch : public QDialog {
 
  private:
   bool merged() const;
+  void FitKitabColumn();
 
   const ProgramFolder& folder_;
   Prompter& prompter_;
   std::string query_;
+  // The part the last search searched, for its hits' highlight.
+  HadithPart part_ = HadithPart::Entire;
   std::string lookupText_;
   std::unique_ptr<SearchRun> run_;
 };

@@ -74,9 +74,12 @@ frmHadithSearchShow::frmHadithSearchShow(const ProgramFolder& folder, Prompter& 
           [this](const QPoint& at) { mnMenuHadith2->popup(wowHadithShow->mapToGlobal(at)); });
 }
 
-std::vector<Notice> frmHadithSearchShow::ShowHadith(const std::string& hadithKey) {
+std::vector<Notice> frmHadithSearchShow::ShowHadith(const std::string& hadithKey,
+                                                    const HadithMatch& match) {
   hadithKey_ = hadithKey;
-  return CreateHadithSearchedPage(folder_, hadithKey, *view_);
+  return CreateHadithSearchedPage(folder_, hadithKey, *view_, [&match](std::string_view text) {
+    return HighlightHadithMatch(text, match);
+  });
 }
 
 void frmHadithSearchShow::PrintHadith() {

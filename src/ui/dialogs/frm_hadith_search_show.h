@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "notice.h"
+#include "search/hadith_match.h"
 #include "storage/program_folder.h"
 #include "ui/widgets/view_factory.h"
 
@@ -24,8 +25,9 @@ class frmHadithSearchShow : public QDialog {
   frmHadithSearchShow(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,
                       QWidget* parent = nullptr);
 
-  // CreateHadithSearchedPage: shows the hadith; the messages to show.
-  std::vector<Notice> ShowHadith(const std::string& hadithKey);
+  // CreateHadithSearchedPage: shows the hadith with what a search matched
+  // highlighted; the messages to show.
+  std::vector<Notice> ShowHadith(const std::string& hadithKey, const HadithMatch& match = {});
   HtmlView* view() const { return view_; }
 
   QWidget* wowHadithShow;

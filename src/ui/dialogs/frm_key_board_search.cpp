@@ -165,7 +165,7 @@ void frmKeyBoardSearch::DoSearch(const std::string& query) {
 }
 
 void frmKeyBoardSearch::SaveChecked() {
-  SaveCheckedResults(folder_, prompter_, *ListView1, 'q', query_);
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'q', ToQString(query_));
 }
 
 void frmKeyBoardSearch::ShowHit(QTreeWidgetItem* row) {

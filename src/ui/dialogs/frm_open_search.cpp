@@ -14,7 +14,6 @@
 #include "search/search_notices.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
-#include "text/windows1256.h"
 #include "ui/dialogs/frm_in_action.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/keyboard_choice.h"
@@ -121,7 +120,8 @@ void frmOpenSearch::OpenRecord(QListWidgetItem* item) {
     item->setData(0, Qt::UserRole, QByteArray::fromStdString(row.key));
   }
   Panel1->setText(QStringLiteral("Search committed on ") + ToQString(record->savedAt) +
-                  QStringLiteral(" for term: '") + ToQString(record->query) + QStringLiteral("'"));
+                  QStringLiteral(" for term: '") + QString::fromStdString(record->utf8Query) +
+                  QStringLiteral("'"));
   Panel2->setText(QStringLiteral("Total Found: ") + ToQString(record->count) +
                   QStringLiteral(" item(s)."));
   cmdDelete->setEnabled(true);
@@ -136,12 +136,13 @@ void frmOpenSearch::OpenHit(QTreeWidgetItem* row) {
     std::string hadithKey;
     for (char c : key)
       if (c != '*') hadithKey += c;
-    if (ShowHadith) ShowHadith(hadithKey);
+    // The record does not keep the part searched: the query is highlighted
+    // wherever it stands.
+    if (ShowHadith) ShowHadith(hadithKey, {record->utf8Query, HadithPart::Entire});
     return;
   }
   frmInAction dialog(folder_, host_, views_, this);
-  // The file keeps the query in the code page.
-  dialog.ShowHit(key, Windows1256ToUtf8(record->query));
+  dialog.ShowHit(key, record->utf8Query);
   RunModal(dialog);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "search/hadith_match.h"
 #include "search/saved_results.h"
 #include "ui/widgets/view_factory.h"
 
@@ -32,7 +33,7 @@ class frmOpenSearch : public QDialog {
 
   // The main window's lookup run, and its hadith search viewer.
   std::function<void(const std::string& text)> RunLookup;
-  std::function<void(const std::string& hadithKey)> ShowHadith;
+  std::function<void(const std::string& hadithKey, const HadithMatch& match)> ShowHadith;
 
   void GetSearchDataText();
   void OpenRecord(QListWidgetItem* item);

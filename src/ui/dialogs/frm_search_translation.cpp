@@ -186,9 +186,7 @@ void FrmSearchTranslation::DoSearch(const std::string& query) {
 }
 
 void FrmSearchTranslation::SaveChecked() {
-  // The saved-results file is in the code page; what it cannot write is kept as "?".
-  SaveCheckedResults(folder_, prompter_, *ListView1, 'q',
-                     ToProgramTextMarked(QString::fromStdString(query_)));
+  SaveCheckedResults(folder_, prompter_, *ListView1, 'q', QString::fromStdString(query_));
 }
 
 void FrmSearchTranslation::ConvertAsLookup() {

@@ -18,6 +18,21 @@ namespace {
 // A "Chapter List" node keeps its book's title for the "Selected Chapters" node.
 constexpr int kBookRole = Qt::UserRole + 2;
 
+// The frame's caption becomes a book's title: the frame widens to show it
+// whole, up to half the row of lists; a longer title is elided and shown whole
+// on hover.
+void FitTitle(QGroupBox& frame, const QString& title, int room) {
+  frame.setToolTip(title);
+  frame.setTitle(title);
+  const int need = frame.minimumSizeHint().width(), most = room / 2;
+  if (need > most) {
+    // What the style adds around the title.
+    const int around = need - frame.fontMetrics().horizontalAdvance(title + QLatin1Char(' '));
+    frame.setTitle(frame.fontMetrics().elidedText(title, Qt::ElideRight, most - around));
+  }
+  frame.setMinimumWidth(std::min(need, most));
+}
+
 }  // namespace
 
 MergedChapterPicker::MergedChapterPicker(const ProgramFolder& folder, Prompter& prompter,
@@ -51,7 +66,7 @@ MergedChapterPicker::MergedChapterPicker(const ProgramFolder& folder, Prompter& 
   layout->addWidget(chkMerge);
 
   const auto chooseBook = [this](QTreeWidgetItem* book) {
-    fraMergeChapters->setTitle(book->text(0));
+    FitTitle(*fraMergeChapters, book->text(0), contentsRect().width());
     TreeView3->setCurrentItem(book);
     CreateChapterList4Merge();
   };
@@ -100,6 +115,7 @@ void MergedChapterPicker::AddChapter(QTreeWidgetItem* chapter) {
       TreeView5, {chapter->text(0) + QStringLiteral(" (") + chapter->data(0, kBookRole).toString() +
                   QStringLiteral(")")});
   node->setData(0, Qt::UserRole, QByteArray::fromStdString(key));
+  node->setToolTip(0, node->text(0));
 }
 
 void MergedChapterPicker::RemoveChapter() {

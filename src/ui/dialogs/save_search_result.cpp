@@ -13,7 +13,7 @@
 namespace qalamora {
 
 bool SaveCheckedResults(const ProgramFolder& folder, Prompter& prompter, const QTreeWidget& rows,
-                        char type, const std::string& query) {
+                        char type, const QString& query) {
   // The invalid-characters answer starts the command over, so the loop.
   for (;;) {
     std::vector<std::string> keys;
@@ -28,7 +28,7 @@ bool SaveCheckedResults(const ProgramFolder& folder, Prompter& prompter, const Q
     }
     const std::optional<QString> typed =
         prompter.Input(QStringLiteral("Please insert a name for your result."),
-                       QStringLiteral("Save Search Result"), ToQString(query));
+                       QStringLiteral("Save Search Result"), query);
     // A name the code page cannot write would be saved as another name: it is
     // refused like one with forbidden characters.
     const std::optional<std::string> name =
@@ -45,7 +45,8 @@ bool SaveCheckedResults(const ProgramFolder& folder, Prompter& prompter, const Q
       return false;
     }
     const std::string savedAt = RecordDateTime(QDateTime::currentDateTime());
-    const std::string record = SavedResultRecord(*name, type, keys, savedAt, query);
+    const std::string record =
+        SavedResultRecord(*name, type, keys, savedAt, query.toUtf8().toStdString());
     if (!SaveResult(folder, record)) return false;
     prompter.Inform(QStringLiteral("The result was saved under name '") + ToQString(*name) +
                         QStringLiteral("'"),

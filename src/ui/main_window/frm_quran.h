@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "search/hadith_match.h"
 #include "storage/program_folder.h"
 #include "toolbar_buttons.h"
 #include "ui/layout/anchor_object_list.h"
@@ -102,9 +103,11 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void ShowHadithProperties();
   // "Edit Current Content": the reader's correction of the hadith on show.
   void EditHadithContent();
-  // The hadith display window, as the folder window opens a hadith tag; the
-  // reading counts. True when the reader asked to read on in the reader.
-  bool ShowHadithDetail(const std::string& hadithKey);
+  // The hadith display window, as the folder window opens a hadith tag and
+  // the hadith searches a hit: named in its caption, with what the search
+  // matched highlighted. The reading counts. True when the reader asked to
+  // read on in the reader.
+  bool ShowHadithDetail(const std::string& hadithKey, const HadithMatch& match = {});
   // Opens the hadith in the hadith reader with its trees, opening the module
   // first (the reader is asked); false when it could not be placed there.
   bool ReadHadith(const std::string& hadithKey);
@@ -204,7 +207,8 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void SavePlacement();
   // A window of hadith hits shows each in the viewer; when the reader asks to
   // read on, `readOn` names the hadith and the window closes.
-  std::function<void(const std::string&)> ReadOnFrom(QDialog& window, std::string& readOn);
+  std::function<void(const std::string&, const HadithMatch&)> ReadOnFrom(QDialog& window,
+                                                                         std::string& readOn);
   // The module opened from a link of the loading window closes that window first.
   void OpenHadithModule(QWidget* closing);
   // CrHadithTw under the loading window, which shows its progress.

@@ -80,9 +80,10 @@ void frmQuran::OpenTag(const std::string& item, const std::string& tagKey) {
 
 void frmQuran::RunFolderWindow(const std::string& item, const std::string& tagKey) {
   std::string readOn;
-  std::function<void(const std::string&)> showHadith;
+  std::function<void(const std::string&, const HadithMatch&)> showHadith;
   frmOpen dialog(
-      folder_, prompter_, *this, [&showHadith](const std::string& key) { showHadith(key); }, this);
+      folder_, prompter_, *this, [&showHadith](const std::string& key) { showHadith(key, {}); },
+      this);
   showHadith = ReadOnFrom(dialog, readOn);
   if (!item.empty()) dialog.ShowTag(item, tagKey);
   const auto verseRecords = [this] {
@@ -96,8 +97,9 @@ void frmQuran::RunFolderWindow(const std::string& item, const std::string& tagKe
   if (!readOn.empty()) ReadHadith(readOn);
 }
 
-bool frmQuran::ShowHadithDetail(const std::string& hadithKey) {
-  return hadith->ShowInViewer(hadithKey, QStringLiteral("Detailed Hadith Search:"));
+bool frmQuran::ShowHadithDetail(const std::string& hadithKey, const HadithMatch& match) {
+  return hadith->ShowInViewer(hadithKey, ToQString(DetailedHadithCaption(folder_, hadithKey)),
+                              match);
 }
 
 void frmQuran::FloatVerse() {

@@ -127,9 +127,10 @@ void frmQuran::OpenHadithSearch(bool merged) {
   if (!readOn.empty()) ReadHadith(readOn);
 }
 
-std::function<void(const std::string&)> frmQuran::ReadOnFrom(QDialog& window, std::string& readOn) {
-  return [this, &window, &readOn](const std::string& key) {
-    if (!ShowHadithDetail(key)) return;
+std::function<void(const std::string&, const HadithMatch&)> frmQuran::ReadOnFrom(
+    QDialog& window, std::string& readOn) {
+  return [this, &window, &readOn](const std::string& key, const HadithMatch& match) {
+    if (!ShowHadithDetail(key, match)) return;
     // Reading on leaves the window of hits for the hadith reader.
     readOn = key;
     window.close();

@@ -8,6 +8,7 @@
 
 #include "hadith/hadith_index_writers.h"
 #include "hadith/hadith_session.h"
+#include "search/hadith_match.h"
 #include "storage/program_folder.h"
 #include "ui/widgets/latest_request.h"
 #include "ui/widgets/view_factory.h"
@@ -69,7 +70,9 @@ class HadithTab : public QObject {
   bool RecallHadith(const std::string& reference, bool colonForm);
   // The hadith viewer for a hadith key under `caption`: the reading counts.
   // True when the reader asked to read on in the reader.
-  bool ShowInViewer(const std::string& hadithKey, const QString& caption);
+  // A search hit comes with what the search matched, to highlight.
+  bool ShowInViewer(const std::string& hadithKey, const QString& caption,
+                    const HadithMatch& match = {});
   // Opens the hadith's kitab, selects it in the bab tree and shows its page,
   // as the reader's clicks would. False when the book tree has no node for it.
   bool OpenInReader(const std::string& hadithKey);

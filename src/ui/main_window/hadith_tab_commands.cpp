@@ -160,10 +160,11 @@ bool HadithTab::RecallHadith(const std::string& reference, bool colonForm) {
   return ShowInViewer(recall.key, ToQString(recall.viewerCaption));
 }
 
-bool HadithTab::ShowInViewer(const std::string& hadithKey, const QString& caption) {
+bool HadithTab::ShowInViewer(const std::string& hadithKey, const QString& caption,
+                             const HadithMatch& match) {
   frmHadithSearchShow viewer(folder_, prompter_, views_, shared_.pathFrame->window());
   viewer.setWindowTitle(caption);
-  ShowNotices(viewer.ShowHadith(hadithKey));
+  ShowNotices(viewer.ShowHadith(hadithKey, match));
   const std::string entry = RecordHadithReading(folder_, hadithKey);
   if (!entry.empty()) shared_.history->addItem(ToQString(entry));
   RunModal(viewer);
