@@ -294,6 +294,9 @@ class FrmQuranCommandsTest : public QObject {
         {"mnPrintHadith", "Print", true},
         {"mnCopyHadith", "Copy", true},
         {"mnHadithTag", "Add Verse Map Tagging", true},
+        {"mnProperties", "Properties", true},
+        {"mnHadithProp", "Properties", true},
+        {"mnHadithCont", "Edit Current Content", true},
     };
     for (const auto& [name, caption, enabled] : items)
       QTest::newRow(name) << name << caption << enabled;
@@ -363,6 +366,8 @@ class FrmQuranCommandsTest : public QObject {
                                           << "2_256";
     QTest::newRow("Alt+Left previous verse") << (Qt::ALT | Qt::Key_Left) << ""
                                              << "2_254";
+    QTest::newRow("Alt+Enter properties") << (Qt::ALT | Qt::Key_Return) << "frmProperties"
+                                          << "2_255";
   }
   void standardKeys() {
     QFETCH(QKeyCombination, keys);

@@ -238,8 +238,9 @@ class HadithReaderTest : public QObject {
     QStringList captions;
     for (const QAction* item : items)
       if (!item->isSeparator()) captions << item->text() + (item->isEnabled() ? "" : " (off)");
-    QCOMPARE(captions, (QStringList{"Print", "Copy", "Add Verse Map Tagging", "Attach Notes",
-                                    "Assign into folder...", "Properties"}));
+    QCOMPARE(captions,
+             (QStringList{"Print", "Copy", "Add Verse Map Tagging", "Attach Notes",
+                          "Assign into folder...", "Edit Current Content", "Properties"}));
     r.window->mnPrintHadith->trigger();
     QCOMPARE(r.page()->printTemplates,
              std::vector<std::string>{r.reader.folder.Path("\\data\\template.htm")});

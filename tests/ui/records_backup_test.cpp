@@ -53,7 +53,8 @@ class RecordsBackupTest : public QObject {
     QCOMPARE(r.prompter.shown.back().title, QString("Backup Data"));
     QCOMPARE(r.prompter.shown.back().icon, PromptIcon::Information);
     QVERIFY2(r.prompter.texts().back().contains("1 tag(s)") &&
-                 r.prompter.texts().back().contains("1 verse link(s) to " + file),
+                 r.prompter.texts().back().contains(
+                     "1 verse link(s) and 0 hadith correction(s) to " + file),
              qPrintable(r.prompter.texts().back()));
     const std::string json = elsewhere.read("/my backup.json");
     QVERIFY(json.find("\"caption\": \"Throne\"") != std::string::npos);

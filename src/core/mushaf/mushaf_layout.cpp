@@ -71,6 +71,12 @@ int MushafLayout::QuarterStartingAt(int ordinal) const {
              : 0;
 }
 
+int MushafLayout::QuarterOf(int ordinal) const {
+  if (ordinal < 0 || ordinal >= kVerseCount) return 0;
+  return static_cast<int>(std::upper_bound(quarterStarts.begin(), quarterStarts.end(), ordinal) -
+                          quarterStarts.begin());
+}
+
 bool MushafLayout::IsSajdah(int ordinal) const {
   return std::binary_search(sajdahVerses.begin(), sajdahVerses.end(), ordinal);
 }

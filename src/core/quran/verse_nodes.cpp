@@ -10,6 +10,8 @@
 namespace qalamora {
 namespace {
 
+constexpr int kJuzRows = 136;  // the stretches of "/data/juz.ini"
+
 struct Stretch {
   int first = 0, last = 0, surah = 0, juz = 0;
 };
@@ -48,13 +50,22 @@ std::vector<TreeNodeData> createQuranDir() {
   return nodes;
 }
 
+int JuzOfVerse(const ProgramFolder& folder, int surah, int verse) {
+  for (int row = 1; row <= kJuzRows; ++row) {
+    const std::optional<Stretch> s =
+        ParseStretch(ReadIniValue(folder, kJuzFile, kJuzSection, std::to_string(row)));
+    if (s && s->surah == surah && s->first <= verse && verse <= s->last) return s->juz;
+  }
+  return 0;
+}
+
 std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder) {
   std::vector<TreeNodeData> nodes;
-  nodes.reserve(30 + 136 + kVerseCount);
+  nodes.reserve(30 + kJuzRows + kVerseCount);
   for (int juz = 1; juz <= 30; ++juz)
     nodes.push_back(
         {"root" + std::to_string(juz), "Juz " + std::to_string(juz), "", true, true, std::nullopt});
-  for (int row = 1; row <= 136; ++row) {
+  for (int row = 1; row <= kJuzRows; ++row) {
     const auto stretch =
         ParseStretch(ReadIniValue(folder, kJuzFile, kJuzSection, std::to_string(row)));
     if (!stretch) continue;

@@ -25,6 +25,13 @@ void RecordOnce(const ProgramFolder& folder, std::string_view file, std::string_
   WriteIniValue(folder, file, section, NextFreeName(keys), value);
 }
 
+bool Holds(const ProgramFolder& folder, std::string_view file, std::string_view section,
+           std::string_view value) {
+  for (const std::string& key : IniStore::Shared().keys(folder.Path(file), section))
+    if (ReadIniValue(folder, file, section, key) == value) return true;
+  return false;
+}
+
 bool ClearFile(const ProgramFolder& folder, std::string_view file) {
   cInifile ini;
   ini.path = folder.Path(file);
@@ -50,6 +57,14 @@ void TrackedRead(const ProgramFolder& folder, int currentSurah, std::string_view
 void TrackHadith(const ProgramFolder& folder, std::string_view book, std::string_view hadno) {
   if (hadno == "0" || hadno.empty()) return;
   RecordOnce(folder, kTrackedHadithFile, book, hadno);
+}
+
+bool VerseRead(const ProgramFolder& folder, int surah, std::string_view verseKey) {
+  return Holds(folder, kTrackedFile, std::to_string(surah), verseKey);
+}
+
+bool HadithRead(const ProgramFolder& folder, std::string_view book, std::string_view hadno) {
+  return !hadno.empty() && hadno != "0" && Holds(folder, kTrackedHadithFile, book, hadno);
 }
 
 bool ClearStatQ(const ProgramFolder& folder) { return ClearFile(folder, kTrackedFile); }

@@ -18,6 +18,11 @@ void TrackedRead(const ProgramFolder& folder, int currentSurah, std::string_view
 // (hadno "0") and an entry without a number are not readings.
 void TrackHadith(const ProgramFolder& folder, std::string_view book, std::string_view hadno);
 
+// Whether a verse (in its surah's section) or a hadith's printed number (in
+// its book's) is in the reading records.
+bool VerseRead(const ProgramFolder& folder, int surah, std::string_view verseKey);
+bool HadithRead(const ProgramFolder& folder, std::string_view book, std::string_view hadno);
+
 // Erase every verse, or every hadith, record. False when a file cannot be written.
 bool ClearStatQ(const ProgramFolder& folder);
 bool ClearHadith(const ProgramFolder& folder);

@@ -173,6 +173,15 @@ std::string RecordsToJson(const ProgramFolder& folder, const RecordsSet& set) {
     record.set("caption", Text(l.caption));
     record.set("date", Text(l.date));
   }
+  JsonValue& corrections = root.set("corrections", JsonValue::Array());
+  for (const HadithCorrection& c : set.corrections) {
+    JsonValue& record = corrections.push(JsonValue::Object());
+    SetItem(record, folder, c.item);
+    record.set("sanad", Text(c.parts.sanad));
+    record.set("matan", Text(c.parts.matan));
+    record.set("notes", Text(c.parts.notes));
+    record.set("date", Text(c.date));
+  }
   return WriteJson(root);
 }
 
@@ -317,6 +326,28 @@ RecordsFromJsonResult RecordsFromJson(std::string_view json) {
       return failed();
     }
     set.links.push_back(std::move(l));
+  }
+  // Files written before corrections were kept have none.
+  if (!r.array(root, "corrections", list)) return failed();
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::string place = Place("corrections", i);
+    const JsonValue& v = (*list)[i];
+    HadithCorrection c;
+    if (!r.object(v, place) || !r.name(v, place, "item", c.item, true) ||
+        !r.text(v, place, "sanad", c.parts.sanad, false) ||
+        !r.text(v, place, "matan", c.parts.matan, false) ||
+        !r.text(v, place, "notes", c.parts.notes, false) ||
+        !r.text(v, place, "date", c.date, false) || !r.oneLine(place, "date", c.date))
+      return failed();
+    if (!c.item.starts_with('*')) {
+      r.fail(place + ".item", "is not a hadith");
+      return failed();
+    }
+    if (TrimmedParts(c.parts).empty()) {
+      r.fail(place, "holds no text");
+      return failed();
+    }
+    set.corrections.push_back(std::move(c));
   }
   return {std::move(set), ""};
 }

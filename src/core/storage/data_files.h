@@ -54,7 +54,9 @@ inline constexpr std::string_view kSavedLookupsFile = "/data/userdict.ini";  // 
 inline constexpr std::string_view kSavedLookupsSection = "dict1";
 inline constexpr std::string_view kSavedResultsFile = "/data/search.ini";  // search/saved_results
 inline constexpr std::string_view kSavedResultsSection = "search";
-inline constexpr std::string_view kLinkFile = "/data/links.ini";                // quran/verse_links
+inline constexpr std::string_view kLinkFile = "/data/links.ini";  // quran/verse_links
+inline constexpr std::string_view kCorrectionFile =
+    "/data/corrections.ini";  // records/hadith_corrections
 inline constexpr std::string_view kMujamSaveFile = "/data/mujam/savelist.ini";  // wordindex
 inline constexpr std::string_view kBackupFolder = "/data/backup";  // records/records_backup
 

@@ -12,6 +12,7 @@
 #include "storage/shipped_pages.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_notes.h"
+#include "ui/dialogs/frm_properties.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
@@ -105,7 +106,8 @@ void frmHadithSearchShow::HadithNotes() {
 
 void frmHadithSearchShow::HadithProperties() {
   if (hadithKey_.empty()) return;
-  ShowNotice(prompter_, ItemProperties(folder_, "*" + hadithKey_));
+  frmProperties dialog(qalamora::HadithProperties(folder_, hadithKey_), this);
+  RunModal(dialog);
 }
 
 }  // namespace qalamora

@@ -97,7 +97,12 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenVerseNotes();
   void OpenHadithNotes();
   void OpenGroups();
+  // "Properties": what is known of the current verse, or hadith, and the
+  // reader's records on it.
+  void ShowVerseProperties();
   void ShowHadithProperties();
+  // "Edit Current Content": the reader's correction of the hadith on show.
+  void EditHadithContent();
   // The hadith display window, as the folder window opens a hadith tag and
   // the hadith searches a hit: named in its caption, with what the search
   // matched highlighted. The reading counts. True when the reader asked to
@@ -175,11 +180,11 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
   QAction *mnImportSufran, *mnRecompile;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
-      *mnGotoMark, *mnInitialSetting;
+      *mnGotoMark, *mnInitialSetting, *mnProperties;
   QAction *mnToolbarIcons, *mnToolbarText, *mnToolbarBoth;
   // The hadith view's pop-up menu.
   QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
-      *mnHadithProp;
+      *mnHadithProp, *mnHadithCont;
   QMenu* mnPOPH;
   QMenu* mnVersePopup;
   QAction* mnSurahNodes;  // the surah tree's pop-up menu: createQuranDir2

@@ -129,6 +129,11 @@ void HadithTab::CreateHadithPage(const std::string& hadithKey) {
   ShowNotices(shown.notices);
 }
 
+void HadithTab::ShowPageAgain() {
+  if (session_.currentHadithKey.empty()) return;
+  ShowNotices(ShowHadithPageAgain(folder_, session_, *hadithView_));
+}
+
 QString HadithTab::PathCaption() const {
   QString path = HadithNodeTree::FullPath(TreeView3->currentItem()) + QLatin1Char('\\') +
                  HadithNodeTree::FullPath(TreeView4->currentItem());
