@@ -17,9 +17,11 @@
 #include "hadith/hadith_trees.h"
 #include "ratio_report.h"
 #include "storage/cinifile.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "support/generated_hadith_library.h"
+#include "text/number_rules.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -87,7 +89,8 @@ void BabTree(benchmark::State& state) {
 void IniReadsOfBabTree(benchmark::State& state) {
   const ProgramFolder folder(Library().root());
   const bool cold = state.range(0) != 0;
-  const std::string kitabFile = "/data/hadith/kitab/1.ini", loc = "/data/hadith/1/loc.ini";
+  const std::string kitabFile = KitabFilePath("1"), loc = LocFilePath("1");
+  const std::string text1 = HadithTextFilePath("1", 1), text2 = HadithTextFilePath("1", 2);
   size_t reads = 0;
   for (auto _ : state) {
     if (cold) {
@@ -96,15 +99,14 @@ void IniReadsOfBabTree(benchmark::State& state) {
       state.ResumeTiming();
     }
     reads = 1;
-    for (const std::string& label : folder.IniKeys(kitabFile, "1")) {
-      const std::string bab = folder.ReadIniValue(kitabFile, "1", label);
+    for (const std::string& label : IniKeys(folder, kitabFile, "1")) {
+      const std::string bab = ReadIniValue(folder, kitabFile, "1", label);
       reads += 2;
-      for (const std::string& name : folder.IniKeys(loc, bab)) {
-        const std::string entry = folder.ReadIniValue(loc, bab, name);
-        const int tos = cInifile::CLngDefault(GetConfigH(folder, "1", "tos"), 0);
-        const std::string text = cInifile::CLngDefault(entry, 0) < tos ? "/data/hadith/1/tosh1.ini"
-                                                                       : "/data/hadith/1/tosh2.ini";
-        benchmark::DoNotOptimize(folder.ReadIniValue(text, entry, "hadno"));
+      for (const std::string& name : IniKeys(folder, loc, bab)) {
+        const std::string entry = ReadIniValue(folder, loc, bab, name);
+        const int tos = RoundedNumber(GetConfigH(folder, "1", "tos")).value_or(0);
+        const std::string& text = RoundedNumber(entry).value_or(0) < tos ? text1 : text2;
+        benchmark::DoNotOptimize(ReadIniValue(folder, text, entry, "hadno"));
         reads += 3;
       }
     }
@@ -142,20 +144,19 @@ void IniReadsOfBookTree(benchmark::State& state) {
     for (int pass = 0; pass < 2; ++pass) {
       for (int book = 1; book <= kBooks; ++book) {
         const std::string b = std::to_string(book);
-        benchmark::DoNotOptimize(folder.ReadIniValue(list, b, "inuse"));
+        benchmark::DoNotOptimize(ReadIniValue(folder, list, b, "inuse"));
         ++reads;
         if (pass == 0) {
-          benchmark::DoNotOptimize(folder.ReadIniValue(list, b, "kitab"));
+          benchmark::DoNotOptimize(ReadIniValue(folder, list, b, "kitab"));
           ++reads;
           continue;
         }
-        const std::string kitabFile = "/data/hadith/kitab/" + b + ".ini";
+        const std::string kitabFile = KitabFilePath(b);
         for (const std::string& kitab : IniStore::Shared().sections(folder.Path(kitabFile))) {
-          const int tos = cInifile::CLngDefault(GetConfigH(folder, b, "tos"), 0);
+          const int tos = RoundedNumber(GetConfigH(folder, b, "tos")).value_or(0);
           const std::string text =
-              "/data/hadith/" + b +
-              (cInifile::CLngDefault(kitab, 0) < tos ? "/tosh1.ini" : "/tosh2.ini");
-          benchmark::DoNotOptimize(folder.ReadIniValue(text, kitab, "kitab"));
+              HadithTextFilePath(b, RoundedNumber(kitab).value_or(0) < tos ? 1 : 2);
+          benchmark::DoNotOptimize(ReadIniValue(folder, text, kitab, "kitab"));
           reads += 2;
         }
       }
@@ -186,25 +187,24 @@ void BM_IniReadsOfHadithPage(benchmark::State& state) {
   const std::string entry = std::to_string(PageBab().hadith[3]);
   const std::string bab = std::to_string(PageBab().entry);
   const std::string config(kHadithConfigFile);
+  const std::string text1 = HadithTextFilePath("1", 1), text2 = HadithTextFilePath("1", 2);
   const auto entryReads = [&](const std::string& number, std::initializer_list<const char*> keys) {
-    const int tos = cInifile::CLngDefault(folder.ReadIniValue(config, "1", "tos"), 0);
-    const std::string text = cInifile::CLngDefault(number, 0) < tos ? "/data/hadith/1/tosh1.ini"
-                                                                    : "/data/hadith/1/tosh2.ini";
-    for (const char* key : keys) benchmark::DoNotOptimize(folder.ReadIniValue(text, number, key));
+    const int tos = RoundedNumber(ReadIniValue(folder, config, "1", "tos")).value_or(0);
+    const std::string& text = RoundedNumber(number).value_or(0) < tos ? text1 : text2;
+    for (const char* key : keys) benchmark::DoNotOptimize(ReadIniValue(folder, text, number, key));
   };
   for (auto _ : state) {
     benchmark::DoNotOptimize(ReadHadithSetting(folder, HadithSetting::kBackground));
     for (const std::string& number : {entry, bab, std::string("1")}) {
-      benchmark::DoNotOptimize(
-          IniStore::Shared().keys(folder.Path("/data/hadith/1/tosh1.ini"), number));
+      benchmark::DoNotOptimize(IniStore::Shared().keys(folder.Path(text1), number));
       entryReads(number, {"hadno", "tost"});
     }
     using enum HadithSetting;
     for (const HadithSetting setting : {kSanad, kMatan, kNotes, kSunan, kKitab, kBab, kTextSize})
       benchmark::DoNotOptimize(ReadHadithSetting(folder, setting));
-    benchmark::DoNotOptimize(folder.ReadIniValue(config, "1", "arab"));
+    benchmark::DoNotOptimize(ReadIniValue(folder, config, "1", "arab"));
     entryReads(entry, {"hadno"});
-    benchmark::DoNotOptimize(folder.ReadIniValue(config, "dir", "1"));
+    benchmark::DoNotOptimize(ReadIniValue(folder, config, "dir", "1"));
   }
 }
 

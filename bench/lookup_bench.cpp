@@ -17,8 +17,10 @@
 #include "quran/verse_nodes.h"
 #include "quran/verse_text.h"
 #include "ratio_report.h"
+#include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
+#include "text/string_edit.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;
@@ -34,7 +36,7 @@ class BenchFolder {
     std::string pattern = (fs::temp_directory_path() / "qalamora-lookup-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    Write("/data/textopt.ini",
+    Write(kCatalogueFile,
           "[qur_a]\r\navail=1\r\nlang=ar\r\ndir=rtl\r\n[english]\r\navail=1\r\nlistname=English\r\n"
           "lang=en\r\ndir=ltr\r\n[malay]\r\navail=1\r\nlistname=Malay\r\nlang=ms\r\ndir=ltr\r\n");
     const ProgramFolder folder(root_);
@@ -55,7 +57,7 @@ class BenchFolder {
           file += std::to_string(surah) + "_" + std::to_string(verse) + "=" +
                   std::string(220, text[0] == 'q' ? '\xC7' : 'w') + "\r\n";
       }
-      Write("/data/translation/" + std::string(text) + ".ini", file);
+      Write(TextFilePath(text), file);
     }
   }
   ~BenchFolder() { fs::remove_all(root_); }
@@ -63,8 +65,8 @@ class BenchFolder {
   const std::string& root() const { return root_; }
 
  private:
-  void Write(const std::string& relative, const std::string& bytes) const {
-    const fs::path path = root_ + relative;
+  void Write(std::string_view relative, const std::string& bytes) const {
+    const fs::path path = ToFsPath(root_ + std::string(relative));
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -125,16 +127,11 @@ void BM_ExtractPage300VersesTwoTranslations(benchmark::State& state) {
 void BM_VerseReadsOfExtractPage(benchmark::State& state) {
   const std::string& list = ExtractItems();
   for (auto _ : state) {
-    size_t start = 0;
-    while (start <= list.size()) {
-      size_t end = list.find(';', start);
-      if (end == std::string::npos) end = list.size();
-      const std::string key = list.substr(start, end - start);
+    for (const std::string& key : Split(list, ";")) {
       const std::string surah = key.substr(0, key.find('_'));
       benchmark::DoNotOptimize(GetQuranText(Folder(), key.substr(key.find('_') + 1) + ":" + surah));
       for (const char* text : kTranslations)
         benchmark::DoNotOptimize(ReadTextEntry(Folder(), text, key));
-      start = end + 1;
     }
   }
 }

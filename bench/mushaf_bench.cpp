@@ -14,6 +14,7 @@
 #include "quran/verse_ordinal.h"
 #include "ratio_report.h"
 #include "storage/atomic_file.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/mushaf/frm_mushaf.h"
@@ -41,10 +42,12 @@ class MushafCopy {
     std::string pattern = (fs::temp_directory_path() / "qalamora-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    fs::create_directories(root_ + "/data");
-    fs::create_directories(root_ + "/temp");
-    fs::create_directory_symlink(kProgram + "/data/mushaf", root_ + "/data/mushaf");
-    fs::create_directory_symlink(kProgram + "/fonts", root_ + "/fonts");
+    const ProgramFolder program(kProgram), copy(root_);
+    fs::create_directories(copy.Path(kDataFolder));
+    fs::create_directories(copy.TempFolder());
+    // A link's name cannot end in "/".
+    for (const std::string_view linked : {kMushafFolder, kFontFolder})
+      fs::create_directory_symlink(program.Path(linked), fs::path(copy.Path(linked)).parent_path());
   }
   ~MushafCopy() { fs::remove_all(root_); }
   const std::string& root() const { return root_; }
@@ -75,10 +78,10 @@ void BM_MushafPageReads(benchmark::State& state) {
     for (int o = layout->FirstOf(page); o < layout->EndOf(page); ++o) {
       const SurahVerse v = VerseAtOrdinal(o);
       benchmark::DoNotOptimize(
-          folder.ReadIniValue(kMushafTextFile, std::to_string(v.surah),
-                              std::to_string(v.surah) + "_" + std::to_string(v.verse)));
+          ReadIniValue(folder, kMushafTextFile, std::to_string(v.surah),
+                       std::to_string(v.surah) + "_" + std::to_string(v.verse)));
       benchmark::DoNotOptimize(
-          folder.ReadIniValue(kMushafLayoutFile, "surah", std::to_string(v.surah)));
+          ReadIniValue(folder, kMushafLayoutFile, "surah", std::to_string(v.surah)));
     }
   }
 }
@@ -126,7 +129,7 @@ void BM_MushafBarePageLoad(benchmark::State& state) {
   const auto layout = LoadReadyMushaf(m.folder);
   const std::string html[] = {BuildMushafPage(m.folder, *layout, {.pages = {kPages[0]}}),
                               BuildMushafPage(m.folder, *layout, {.pages = {kPages[1]}})};
-  const std::string path = m.folder.Path("/temp/bare.htm");
+  const std::string path = m.folder.TempFolder() + "/bare.htm";
   int n = 0;
   for (auto _ : state) {
     if (!WaitForPage(m.view(), [&] {

@@ -22,6 +22,7 @@
 #include "quran/verse_nodes.h"
 #include "ratio_report.h"
 #include "search/verse_search.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/windows1256.h"
@@ -46,7 +47,7 @@ namespace {
 
 const std::string kProgram = QALAMORA_PROGRAM_DIR;
 
-bool DataBuilt() { return fs::exists(kProgram + "/data/translation/qur_a.ini"); }
+bool DataBuilt() { return fs::exists(ProgramFolder(kProgram).Path(TextFilePath("qur_a"))); }
 
 // A copy of the default folder's small files with the big text files linked,
 // so the choice of texts can change without touching the built folder.
@@ -56,15 +57,18 @@ class ChosenTexts {
     std::string pattern = (fs::temp_directory_path() / "qalamora-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     root_ = pattern;
-    fs::create_directories(root_ + "/data");
-    for (const auto& entry : fs::directory_iterator(kProgram + "/data"))
+    const ProgramFolder program(kProgram), folder(root_);
+    const std::string data = folder.Path(kDataFolder);
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(program.Path(kDataFolder)))
       if (entry.is_regular_file())
-        fs::copy_file(entry.path(), root_ + "/data/" + entry.path().filename().string());
-    fs::create_directory_symlink(kProgram + "/data/translation", root_ + "/data/translation");
-    const ProgramFolder folder(root_);
+        fs::copy_file(entry.path(), data + entry.path().filename().string());
+    // A link's name cannot end in "/".
+    fs::create_directory_symlink(program.Path(kTranslationFolder),
+                                 fs::path(folder.Path(kTranslationFolder)).parent_path());
     for (const char* text : {"qur_real", "qurc", "wardan"})
-      folder.WriteIniValue("/data/textopt.ini", text, "inuse", "0");
-    for (const char* text : inUse) folder.WriteIniValue("/data/textopt.ini", text, "inuse", "1");
+      WriteIniValue(folder, kCatalogueFile, text, "inuse", "0");
+    for (const char* text : inUse) WriteIniValue(folder, kCatalogueFile, text, "inuse", "1");
     WriteSetting(folder, Setting::kTrnSelected, std::to_string(inUse.size()));
   }
   ~ChosenTexts() { fs::remove_all(root_); }
@@ -277,7 +281,8 @@ BENCHMARK(BM_VerseListOfMostFrequentListedWord)->Unit(benchmark::kMillisecond)->
 // folder are put back as they were when the benchmark ends.
 class KeepReadingRecords {
  public:
-  KeepReadingRecords() : path_(kProgram + "/data/tracked.ini"), existed_(fs::exists(path_)) {
+  KeepReadingRecords()
+      : path_(ProgramFolder(kProgram).Path(kTrackedFile)), existed_(fs::exists(path_)) {
     if (existed_) bytes_ = ReadAll(path_);
   }
   ~KeepReadingRecords() {

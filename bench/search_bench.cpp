@@ -31,7 +31,7 @@ namespace {
 const std::string kProgram = QALAMORA_PROGRAM_DIR;
 const std::string kTwoLetters = "\xC7\xE1";  // alif lam
 
-bool DataBuilt() { return fs::exists(kProgram + "/data/translation/qur_a.ini"); }
+bool DataBuilt() { return fs::exists(ProgramFolder(kProgram).Path(TextFilePath("qur_a"))); }
 
 VerseSearchScope WholeText(const std::string& id) {
   VerseSearchScope scope{{{id, id}}, {}, false};

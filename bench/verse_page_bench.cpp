@@ -14,6 +14,7 @@
 #include "quran/verse_entry.h"
 #include "quran/verse_page.h"
 #include "ratio_report.h"
+#include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 
@@ -50,7 +51,7 @@ class BenchFolder {
                    (text.lang == std::string("ar") ? "rtl" : "ltr") + "\r\n";
       if (text.verseLength > 0) WriteText(text);
     }
-    Write("/data/textopt.ini", catalogue);
+    Write(kCatalogueFile, catalogue);
     const ProgramFolder folder(root_);
     using enum Setting;
     for (const auto& [setting, value] : {std::pair{kArabFontSize, "6"},
@@ -68,8 +69,8 @@ class BenchFolder {
   const std::string& root() const { return root_; }
 
  private:
-  void Write(const std::string& relative, const std::string& bytes) {
-    const fs::path path = root_ + relative;
+  void Write(std::string_view relative, const std::string& bytes) {
+    const fs::path path = ToFsPath(root_ + std::string(relative));
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
@@ -82,7 +83,7 @@ class BenchFolder {
       for (int verse = 1; verse <= SurahVerseCount(surah); ++verse)
         bytes += std::to_string(surah) + "_" + std::to_string(verse) + "=" + entry + "\r\n";
     }
-    Write("/data/translation/" + std::string(text.name) + ".ini", bytes);
+    Write(TextFilePath(text.name), bytes);
   }
 
   std::string root_;

@@ -13,6 +13,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_entry.h"
 #include "ratio_report.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_list.h"
@@ -114,8 +115,8 @@ void IniReadsOfWordList(benchmark::State& state) {
   const ProgramFolder folder(Index().root());
   const std::string file = "\\data\\mujam\\mujamtext.ini";
   for (auto _ : state) {
-    for (const std::string& key : folder.IniKeys(file, kLargestGroup))
-      benchmark::DoNotOptimize(folder.ReadIniValue(file, kLargestGroup, key));
+    for (const std::string& key : IniKeys(folder, file, kLargestGroup))
+      benchmark::DoNotOptimize(ReadIniValue(folder, file, kLargestGroup, key));
   }
 }
 
@@ -130,14 +131,14 @@ void IniReadsOfVerseList(benchmark::State& state) {
   const ProgramFolder folder(Index().root());
   const std::string key = "w32x0";
   for (auto _ : state) {
-    benchmark::DoNotOptimize(folder.ReadIniValue("\\data\\mujam\\mujamtextt.ini", "32", key));
-    const std::string refs = folder.ReadIniValue("\\data\\mujam\\maps.ini", "pos", key);
+    benchmark::DoNotOptimize(ReadIniValue(folder, "\\data\\mujam\\mujamtextt.ini", "32", key));
+    const std::string refs = ReadIniValue(folder, "\\data\\mujam\\maps.ini", "pos", key);
     for (size_t start = 0, comma; (comma = refs.find(',', start)) != std::string::npos;
          start = comma + 1) {
       const std::string ref = refs.substr(start, comma - start);
       const std::string verse = ref.substr(0, ref.find(':')), surah = ref.substr(ref.find(':') + 1);
       benchmark::DoNotOptimize(ReadFile(folder, surah + "_" + verse, "qurc", surah));
-      benchmark::DoNotOptimize(folder.ReadIniValue("/data/mujam/chaps.ini", "surah", surah));
+      benchmark::DoNotOptimize(ReadIniValue(folder, "/data/mujam/chaps.ini", "surah", surah));
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "lookup/lookup_run.h"
 #include "quran/surah_table.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ const qalamora::ProgramFolder& Library() {
 }
 
 int Number(const std::string& text) {
-  const int n = qalamora::ParseNumber(text);
+  const int n = qalamora::WholeNumber(text).value_or(-1);
   Check(n >= 1 && std::to_string(n) == text);
   return n;
 }

@@ -8,7 +8,7 @@
 
 #include "common/content_steps.h"
 #include "common/data_context.h"
-#include "hadith/hadith_import.h"
+#include "hadith/import_hadith_command.h"
 #include "mushaf/mushaf_step.h"
 #include "pictures/verse_pictures.h"
 #include "texts/build_texts.h"

@@ -16,11 +16,13 @@
 #include "records/reading_stats.h"
 #include "records/records_export.h"
 #include "records/records_import.h"
-#include "search/text_match.h"
 #include "search_commands.h"
 #include "storage/cinifile.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
+#include "text/text_match.h"
 #include "wordindex/verse_list.h"
 #include "wordindex/word_list.h"
 
@@ -88,7 +90,7 @@ void PrintList(const Context& c, const std::vector<std::string>& names, int coun
 // kitab: a hadith of a listed book that its kitab file and loc.ini place.
 int PrintHadithPage(const Context& c, const std::string& key) {
   const std::string book = SplitHadithKey(key).book;
-  if (c.folder.ReadIniValue(kBookListFile, book, "inuse") != "1") {
+  if (ReadIniValue(c.folder, kBookListFile, book, "inuse") != "1") {
     c.err << "qalamora-cli: " << key << " is not a hadith key of a chosen book\n";
     return 1;
   }
@@ -252,7 +254,7 @@ const std::map<std::string, Command>& Commands() {
       {"describe",
        {4, 4,
         [](const Context& c, const Args& a) {
-          const int mode = ParseNumber(a[1]);
+          const int mode = WholeNumber(a[1]).value_or(-1);
           if (mode != 1 && mode != 2) {
             c.err << "qalamora-cli: MODE must be 1 or 2\n";
             return 1;

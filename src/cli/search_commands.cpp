@@ -9,6 +9,7 @@
 #include "search/hadith_search.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 #include "text/windows1256.h"
 
@@ -75,7 +76,7 @@ int SearchVerseTexts(const ProgramFolder& folder, const std::vector<std::string>
   }
   if (parsed->options.contains("--surahs")) {
     for (const std::string& n : Split(parsed->options.at("--surahs"), ",")) {
-      const int surah = ParseNumber(n);
+      const int surah = WholeNumber(n).value_or(-1);
       if (surah < 1 || surah > kSurahCount) {
         err << "qalamora-cli: no surah " << n << "\n";
         return 1;

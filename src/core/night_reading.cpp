@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "core/hadith_fixture.h"
+#include "support/hadith_fixture.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
 

@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "cli_commands.h"
-#include "core/hadith_fixture.h"
-#include "core/search_fixture.h"
 #include "quran/surah_table.h"
+#include "support/hadith_fixture.h"
+#include "support/search_fixture.h"
 #include "text/windows1256.h"
 
 namespace qalamora {

@@ -1,4 +1,4 @@
-#include "search/case_key.h"
+#include "text/case_key.h"
 
 #include <gtest/gtest.h>
 

@@ -116,24 +116,6 @@ TEST(cInifile, ListsOfAMissingFileAreEmpty) {
   EXPECT_EQ(count, 0);
 }
 
-TEST(cInifile, CLngDefault) {
-  const std::pair<const char*, int32_t> cases[] = {
-      {"12x", 7},
-      {"", 7},
-      {"42", 42},
-      {" -5 ", -5},
-      {"2147483647", 2147483647},
-      {"2147483648", 7},
-      {"-2147483648", -2147483647 - 1},
-      {"2.5", 2},
-      {"3.5", 4},
-      {"abc", 7},
-      {"+8", 8},
-  };
-  for (const auto& [text, expected] : cases)
-    EXPECT_EQ(cInifile::CLngDefault(text, 7), expected) << text;
-}
-
 TEST(cInifile, SaveFormPosition) {
   TempFolder dir;
   cInifile ini = At(dir, "frm", "keep");

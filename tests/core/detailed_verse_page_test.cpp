@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/search_fixture.h"
 #include "quran/surah_table.h"
+#include "support/search_fixture.h"
 #include "text/windows1256.h"
 
 namespace qalamora {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "hadith/hadith_page.h"
-#include "hadith_fixture.h"
 #include "lookup/lookup_run.h"
-#include "quran_fixture.h"
+#include "support/hadith_fixture.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {

@@ -2,16 +2,30 @@
 #include <gtest/gtest.h>
 
 #include "hadith/book_choice.h"
+#include "hadith/book_titles.h"
 #include "hadith/hadith_recall.h"
 #include "hadith/hadith_settings.h"
 #include "hadith/hadith_text_settings.h"
-#include "hadith_fixture.h"
+#include "support/hadith_fixture.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 
 namespace qalamora {
 namespace {
 
 using test::HadithFolder;
+
+TEST(BookTitles, SearchableBooksInFileOrder) {
+  HadithFolder data;
+  const std::vector<LibraryBook> books = SearchableBooks(data.folder);
+  ASSERT_EQ(books.size(), 2u);
+  EXPECT_EQ(books[0].number, "1");
+  EXPECT_EQ(books[0].title, "Book One Title");
+  EXPECT_EQ(books[1].number, "2");
+  EXPECT_EQ(books[1].title, "Hidden Title");
+  test::TempFolder empty;
+  EXPECT_TRUE(SearchableBooks(ProgramFolder(empty.root())).empty());
+}
 
 TEST(HadithRecall, ReferenceForms) {
   HadithFolder data;
@@ -84,8 +98,8 @@ TEST(BookChoice, SaveWritesEveryCheckMark) {
   choices[0].checked = false;
   choices[1].checked = true;
   EXPECT_TRUE(SaveBookChoice(data.folder, choices));
-  EXPECT_EQ(data.folder.ReadIniValue("/data/hadith/e-books.ini", "1", "inuse"), "0");
-  EXPECT_EQ(data.folder.ReadIniValue("/data/hadith/e-books.ini", "2", "inuse"), "1");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/hadith/e-books.ini", "1", "inuse"), "0");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/hadith/e-books.ini", "2", "inuse"), "1");
 }
 
 TEST(HadithTextSettings, LoadCheckSaveAndDefault) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hadith/hadith_page.h"
-#include "hadith_fixture.h"
-#include "search_fixture.h"
+#include "support/hadith_fixture.h"
+#include "support/search_fixture.h"
 
 namespace qalamora {
 namespace {

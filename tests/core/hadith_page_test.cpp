@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hadith/hadith_session.h"
-#include "hadith_fixture.h"
-#include "quran_fixture.h"
+#include "support/hadith_fixture.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {

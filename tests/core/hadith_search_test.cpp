@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/hadith_fixture.h"
+#include "support/hadith_fixture.h"
 #include "yield_hook.h"
 
 namespace qalamora {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "hadith/hadith_index_writers.h"
-#include "hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -97,7 +98,7 @@ TEST(HadithIndexWriters, NewLocAppendsAfterTheKeysThere) {
             "[2]\r\nx1=3\r\nx2=4\r\nx3=5\r\nx4=9\r\n[6]\r\nx1=7\r\n[40]\r\nx1=11\r\nx2=12\r\n");
   EXPECT_FALSE(data.dir.exists("/data/hadith/5/loc.ini"));  // its folder does not exist
   EXPECT_TRUE(CreateSufranPaging(data.folder, "16", "8", "1"));
-  EXPECT_EQ(data.folder.ReadIniValue("/data/hadith/1/paging.ini", "page", "16"), "8");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/hadith/1/paging.ini", "page", "16"), "8");
 }
 
 TEST(HadithIndexWriters, CreateLocPagesEveryHadithOfBookOne) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hadith/hadith_session.h"
-#include "hadith_fixture.h"
+#include "support/hadith_fixture.h"
 
 namespace qalamora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "quran_fixture.h"
 #include "storage/program_folder.h"
+#include "support/quran_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "hadith_fixture.h"
 #include "lookup/lookup_parts.h"
 #include "lookup/surah_type_filter.h"
 #include "quran/surah_table.h"
+#include "support/hadith_fixture.h"
 
 namespace qalamora {
 namespace {

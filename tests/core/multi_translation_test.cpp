@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "quran/verse_text.h"
-#include "quran_fixture.h"
+#include "support/quran_fixture.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 
 namespace qalamora {
 namespace {
@@ -98,7 +99,7 @@ TEST(MultiTranslationSupport, SingleOnlyTextIsRefusedBesideOthers) {
 
 TEST(MultiTranslationSupport, EntryLosesSlashesAndBackslashes) {
   QuranFolder data(WithInUse(DefaultCatalogue(), {"wardan"}));
-  data.folder.WriteIniValue("/data/translation/wardan.ini", "2", "2_255", "a/b\\c");
+  WriteIniValue(data.folder, "/data/translation/wardan.ini", "2", "2_255", "a/b\\c");
   EXPECT_EQ(
       Block(data),
       "<br><span dir=ltr "
@@ -164,7 +165,7 @@ TEST(MultiTranslationSupport, CdTextIsReadFromTheCdCopy) {
 TEST(VerseText, ArabicTextsAndDefaultTranslation) {
   QuranFolder data;
   data.dir.writeIni("/data/translation/qurc.ini", {{"2", {{"2_255", "second/text"}}}});
-  data.folder.WriteIniValue("/data/translation/wardan.ini", "2", "2_7", "with/slash");
+  WriteIniValue(data.folder, "/data/translation/wardan.ini", "2", "2_7", "with/slash");
   EXPECT_EQ(GetQuranText(data.folder, "255:2"), test::kArabicVerse);
   EXPECT_EQ(GetQuranTextc(data.folder, "255:2"), "secondtext");
   EXPECT_EQ(GetQuranTExtfromIni(data.folder, "2", "2_7"), "with/slash");

@@ -7,6 +7,7 @@
 #include "mushaf/mushaf_page.h"
 #include "mushaf/mushaf_ready.h"
 #include "quran/verse_ordinal.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "support/mushaf_fixture.h"
 #include "support/settings_file.h"
@@ -97,7 +98,7 @@ TEST(MushafLayout, WrittenAndReadBack) {
   EXPECT_TRUE(LoadReadyMushaf(folder));
 
   // A damaged layout, or a missing font, is no Mushaf at all.
-  folder.WriteIniValue(kMushafLayoutFile, "page", "300", "9_999");
+  WriteIniValue(folder, kMushafLayoutFile, "page", "300", "9_999");
   EXPECT_FALSE(LoadMushafLayout(folder));
   test::TempFolder noFont;
   test::WriteMushafFixture(noFont);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "support/temp_folder.h"

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "quran/translation_info.h"
 #include "quran/verse_entry.h"
 #include "storage/entry_file.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 #include "storage/software_info.h"
 #include "support/temp_folder.h"
 
@@ -20,8 +22,7 @@ TEST(ProgramFolder, SettingsReadTheirDefaultWhenAbsentConfigEmpty) {
   EXPECT_EQ(ReadSetting(folder, Setting::kArabFontSize), "28");
   EXPECT_EQ(ReadSetting(folder, Setting::kVerse), "1_1");
   EXPECT_EQ(folder.GetCdPath(), "");
-  EXPECT_EQ(ProgramFolder::ReadIni(dir.root() + "/none.ini", "s", "k"), "0");
-  EXPECT_EQ(folder.ReadIniValue("/none.ini", "s", "k"), "");
+  EXPECT_EQ(ReadIniValue(folder, "/none.ini", "s", "k"), "");
   dir.write("\\data\\texture.ini", "[SETTINGS]\r\nArabFontSize=34\r\n[config]\r\ncdpath=/cd\r\n");
   EXPECT_EQ(ReadSetting(folder, Setting::kArabFontSize), "34");
   EXPECT_EQ(folder.GetCdPath(), "/cd");
@@ -33,24 +34,33 @@ TEST(ProgramFolder, WriteSettingAndBothSeparators) {
   const ProgramFolder folder(dir.root() + "/");
   WriteSetting(folder, Setting::kVerse, "2_255");
   EXPECT_EQ(StoredSetting(folder, Setting::kVerse), "2_255");
-  EXPECT_EQ(folder.ReadIniValue("/data/texture.ini", "execute", "verse"), "2_255");
-  EXPECT_TRUE(folder.WriteIniValue("/data/bookmark.ini", "1", "key", "v"));
-  EXPECT_FALSE(folder.WriteIniValue("/nofolder/x.ini", "1", "key", "v"));
+  EXPECT_EQ(ReadIniValue(folder, "/data/texture.ini", "execute", "verse"), "2_255");
+  EXPECT_TRUE(WriteIniValue(folder, "/data/bookmark.ini", "1", "key", "v"));
+  EXPECT_FALSE(WriteIniValue(folder, "/nofolder/x.ini", "1", "key", "v"));
 }
 
 TEST(ProgramFolder, IniKeyExistsIsCaseSensitive) {
   TempFolder dir;
   dir.writeIni("/data/x.ini", {{"s", {{"Key", "1"}, {"other", "2"}}}});
   const ProgramFolder folder(dir.root());
-  EXPECT_TRUE(folder.IniKeyExists("/data/x.ini", "S", "Key"));
-  EXPECT_FALSE(folder.IniKeyExists("/data/x.ini", "s", "key"));
-  EXPECT_FALSE(folder.IniKeyExists("/data/x.ini", "missing", "Key"));
+  EXPECT_TRUE(IniKeyExists(folder, "/data/x.ini", "S", "Key"));
+  EXPECT_FALSE(IniKeyExists(folder, "/data/x.ini", "s", "key"));
+  EXPECT_FALSE(IniKeyExists(folder, "/data/x.ini", "missing", "Key"));
 }
 
-TEST(ProgramFolder, ReadINILangKeyFirst) {
+TEST(ProgramFolder, TextSourcesInFileOrder) {
   TempFolder dir;
-  dir.writeIni("\\data\\trn.ini", {{"wardan", {{"title", "Saheeh"}}}});
-  EXPECT_EQ(ProgramFolder(dir.root()).ReadINILang("title", "wardan"), "Saheeh");
+  const ProgramFolder folder(dir.root());
+  EXPECT_TRUE(TextSources(folder).empty());
+  dir.writeIni("\\data\\trn.ini", {{"wardan", {{"title", "Saheeh"}, {"name", "English"}}},
+                                   {"font", {{"licence", "OFL"}}}});
+  const std::vector<TextSource> sources = TextSources(folder);
+  ASSERT_EQ(sources.size(), 2u);
+  EXPECT_EQ(sources[0].section, "wardan");
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(sources[0].entries, (Entries{{"title", "Saheeh"}, {"name", "English"}}));
+  EXPECT_EQ(sources[1].section, "font");
+  EXPECT_EQ(sources[1].entries, (Entries{{"licence", "OFL"}}));
 }
 
 TEST(ProgramFolder, ReadFileWithFallbacks) {

@@ -14,10 +14,10 @@
 
 #include "quran/quran_session.h"
 #include "quran/verse_page.h"
-#include "quran_fixture.h"
 #include "records/tags.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {

@@ -8,15 +8,16 @@
 
 #include "quran/quran_session.h"
 #include "quran/verse_page.h"
-#include "quran_fixture.h"
 #include "records/records_backup.h"
 #include "records/tags.h"
 #include "show_temp_page.h"
 #include "storage/atomic_file.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "storage/temp_page.h"
 #include "support/settings_file.h"
+#include "support/quran_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -80,14 +81,15 @@ TEST(ReaderOverlay, UpgradeShowsNewTextsAndKeysAndKeepsTheReadersChoices) {
   ReaderHome reader;
   const ProgramFolder folder(shipped.root(), reader.folders);
   shipped.writeIni("/data/textopt.ini", {{"qur_a", {{"inuse", "1"}}}});
-  ASSERT_TRUE(folder.WriteIniValue("/data/textopt.ini", "qur_a", "inuse", "0"));
+  ASSERT_TRUE(WriteIniValue(folder, "/data/textopt.ini", "qur_a", "inuse", "0"));
   // The package is upgraded: a new key for the old text, and a new text.
   shipped.writeIni("/data/textopt.ini", {{"qur_a", {{"inuse", "1"}, {"listname", "Arabic"}}},
                                          {"wardan", {{"inuse", "1"}, {"listname", "English"}}}});
-  EXPECT_EQ(folder.ReadIniValue("/data/textopt.ini", "qur_a", "inuse"), "0");
-  EXPECT_EQ(folder.ReadIniValue("/data/textopt.ini", "qur_a", "listname"), "Arabic");
-  EXPECT_EQ(folder.IniSections("/data/textopt.ini"), (std::vector<std::string>{"qur_a", "wardan"}));
-  ASSERT_TRUE(folder.WriteIniValue("/data/textopt.ini", "wardan", "inuse", "0"));
+  EXPECT_EQ(ReadIniValue(folder, "/data/textopt.ini", "qur_a", "inuse"), "0");
+  EXPECT_EQ(ReadIniValue(folder, "/data/textopt.ini", "qur_a", "listname"), "Arabic");
+  EXPECT_EQ(IniSections(folder, "/data/textopt.ini"),
+            (std::vector<std::string>{"qur_a", "wardan"}));
+  ASSERT_TRUE(WriteIniValue(folder, "/data/textopt.ini", "wardan", "inuse", "0"));
   EXPECT_EQ(reader.file("/data/textopt.ini"),
             "[qur_a]\r\ninuse=0\r\nlistname=Arabic\r\n[wardan]\r\ninuse=0\r\nlistname=English\r\n");
 }
@@ -98,7 +100,7 @@ TEST(ReaderOverlay, RecordsTheReaderRemovedDoNotComeBackFromTheShippedFile) {
   ReaderHome reader;
   const ProgramFolder folder(shipped.root(), reader.folders);
   ASSERT_TRUE(DeleteTag(folder, "2_255#1"));
-  EXPECT_TRUE(folder.IniSections(kBookmarkFile).empty());
+  EXPECT_TRUE(IniSections(folder, kBookmarkFile).empty());
   EXPECT_EQ(shipped.read("/data/bookmark.ini"), "[2_255]\r\n1=sample@1/1/2007\r\n");
 }
 
@@ -172,9 +174,9 @@ TEST(ReaderOverlay, WriteFailsWhereTheShippedFolderHasNoSuchFolder) {
   shipped.write("/data/keep.txt", "");
   ReaderHome reader;
   const ProgramFolder folder(shipped.root(), reader.folders);
-  EXPECT_FALSE(folder.WriteIniValue("/nofolder/x.ini", "s", "k", "v"));
+  EXPECT_FALSE(WriteIniValue(folder, "/nofolder/x.ini", "s", "k", "v"));
   EXPECT_FALSE(fs::exists(reader.folders.data + "/nofolder"));
-  EXPECT_TRUE(folder.WriteIniValue("/data/x.ini", "s", "k", "v"));
+  EXPECT_TRUE(WriteIniValue(folder, "/data/x.ini", "s", "k", "v"));
 }
 
 TEST(ReaderOverlay, FolderThatCannotBeMadeIsNamedAndVersesStillShow) {

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "records/reading_records.h"
+#include "reading/reading_records.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "support/temp_folder.h"
 #include "text/percent_text.h"
@@ -65,8 +66,8 @@ TEST(ReadingRecords, ABookOfMoreThan32767HadithKeepsCounting) {
   TrackHadith(data.folder, "1", "40001");
   TrackHadith(data.folder, "1", "40002");
   EXPECT_EQ(GetTrackedH(data.folder, "1"), 40002);
-  EXPECT_EQ(data.folder.ReadIniValue("/data/trackedh.ini", "1", "40001"), "40001");
-  EXPECT_EQ(data.folder.ReadIniValue("/data/trackedh.ini", "1", "40002"), "40002");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/trackedh.ini", "1", "40001"), "40001");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/trackedh.ini", "1", "40002"), "40002");
 }
 
 TEST(ReadingStats, PercentagesAreCutNotRounded) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "hadith_fixture.h"
+#include <algorithm>
+
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "records/records_json.h"
@@ -8,6 +9,7 @@
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "support/settings_file.h"
+#include "support/hadith_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {
@@ -21,7 +23,7 @@ const std::string kArabicUtf8 = "\xD8\xB1\xD8\xAD\xD9\x85\xD8\xA9";
 
 const std::vector<std::string> kRecordFiles = {
     "/data/bookmark.ini", "/data/float.ini",  "/data/group.ini", "/data/notes.ini",
-    "/data/userdict.ini", "/data/search.ini", "/data/links.ini"};
+    "/data/userdict.ini", "/data/search.ini", "/data/links.ini", "/data/corrections.ini"};
 
 void WriteRecords(const TempFolder& dir) {
   test::WriteHadithFixture(dir);
@@ -41,6 +43,11 @@ void WriteRecords(const TempFolder& dir) {
   dir.writeIni("/data/links.ini",
                {{"1", {{"from", "2_255"}, {"to", "1_1"}, {"caption", kArabic}, {"date", "d"}}},
                 {"3", {{"from", "3_200"}, {"to", "2_153"}, {"caption", ""}, {"date", "e"}}}});
+  dir.writeIni("/data/corrections.ini", {{"*1_3",
+                                          {{"sanad", "chain"},
+                                           {"matan", kArabic + "\\n<b>"},
+                                           {"notes", "n"},
+                                           {"date", "2/2/2026"}}}});
 }
 
 struct Folders {
@@ -81,7 +88,11 @@ TEST(RecordsTransfer, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
             "notes: 1 added, 0 skipped as duplicate\n"
             "saved lookups: 2 added, 0 skipped as duplicate\n"
             "saved search results: 1 added, 0 skipped as duplicate\n"
-            "verse links: 2 added, 0 skipped as duplicate\n");
+            "verse links: 2 added, 0 skipped as duplicate\n"
+            "hadith corrections: 1 added, 0 skipped as duplicate\n");
+  EXPECT_EQ(
+      ReadRecords(f.target).corrections,
+      (std::vector<HadithCorrection>{{"*1_3", {"chain", kArabic + "\n<b>", "n"}, "2/2/2026"}}));
 }
 
 TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
@@ -99,9 +110,12 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
   // The same pair linked the other way round, under the file's first section.
   f.to.writeIni("/data/links.ini",
                 {{"1", {{"from", "1_1"}, {"to", "2_255"}, {"caption", "mine"}, {"date", "d"}}}});
+  // Its own correction of the same hadith.
+  f.to.writeIni("/data/corrections.ini", {{"*1_3", {{"matan", "mine"}, {"date", "d"}}}});
   test::WriteHadithFixture(f.to);
   const ImportReport report = ImportRecords(f.target, f.exported());
   ASSERT_TRUE(report.ok) << report.text();
+  EXPECT_EQ(f.to.read("/data/corrections.ini"), "[*1_3]\r\nmatan=mine\r\ndate=d\r\n");
   EXPECT_EQ(f.to.read("/data/bookmark.ini"),
             "[2_255]\r\n1=mine@1/1/2026\r\n3=Mercy@14/12/2026\r\n4=" + kArabic +
                 " throne@13/12/2026\r\n[*1_3]\r\n1=a hadith@1/1/2026\r\n");
@@ -120,7 +134,11 @@ TEST(RecordsTransfer, ImportAddsOnlyWhatTheFolderLacks) {
   EXPECT_EQ(report.counts[0].duplicates, 1);
   EXPECT_EQ(report.counts[2].added, 1);
   EXPECT_EQ(report.counts[2].duplicates, 1);
-  EXPECT_EQ(report.remarks.size(), 2u);
+  EXPECT_EQ(report.remarks.size(), 3u);
+  EXPECT_NE(std::find(report.remarks.begin(), report.remarks.end(),
+                      "The correction of hadith 1_3 was not taken: this folder keeps its own "
+                      "correction of it."),
+            report.remarks.end());
   // A second import finds everything already there.
   const std::string before = f.to.read("/data/bookmark.ini");
   const ImportReport again = ImportRecords(f.target, f.exported());
@@ -184,6 +202,15 @@ TEST(RecordsTransfer, AMalformedFileChangesNothingAndNamesThePlace) {
        head + "\"links\": [{\"section\": \"1\", \"from\": {\"item\": \"1_1\"}, "
               "\"to\": {\"item\": \"1_1\"}}]}",
        "links[0] links a verse with itself"},
+      {"a correction of a verse",
+       head + "\"corrections\": [{\"item\": \"1_1\", \"matan\": \"x\"}]}",
+       "corrections[0].item is not a hadith"},
+      {"a correction without text",
+       head + "\"corrections\": [{\"item\": \"*1_3\", \"matan\": \" \"}]}",
+       "corrections[0] holds no text"},
+      {"a correction of a hadith the library lacks",
+       head + "\"corrections\": [{\"item\": \"*1_99\", \"matan\": \"x\"}]}",
+       "corrections[0].item *1_99 names no hadith"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,7 +235,7 @@ TEST(RecordsTransfer, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
   test::WriteHadithFixture(f.to);
   f.to.writeIni("/data/bookmark.ini", {{"9_9", {{"1", "mine@d"}}}});
   const std::string before = f.to.read("/data/bookmark.ini");
-  for (int failAt : {2, 4, 7, 8}) {
+  for (int failAt : {2, 4, 7, 8, 9}) {
     SCOPED_TRACE(failAt);
     int writes = 0;
     SetAtomicWriteFaultHook([&] { return ++writes != failAt; });
@@ -219,7 +246,7 @@ TEST(RecordsTransfer, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
     EXPECT_EQ(f.to.read("/data/bookmark.ini"), before);
     for (const char* file :
          {"/data/float.ini", "/data/group.ini", "/data/notes.ini", "/data/userdict.ini",
-          "/data/search.ini", "/data/links.ini", "/data/texture.ini"})
+          "/data/search.ini", "/data/links.ini", "/data/corrections.ini", "/data/texture.ini"})
       EXPECT_FALSE(f.to.exists(file)) << file;
   }
 }

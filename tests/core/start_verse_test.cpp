@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "quran/quran_session.h"
-#include "quran_fixture.h"
+#include "support/quran_fixture.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 
 namespace qalamora {
 namespace {

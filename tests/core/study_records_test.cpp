@@ -4,6 +4,7 @@
 #include "records/groups.h"
 #include "records/notes.h"
 #include "records/system_mark.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "support/temp_folder.h"
@@ -49,8 +50,8 @@ TEST(Floats, AHandEditedOrderNeverLetsANewFloatOverwriteOne) {
   EXPECT_NE(file.find("[1]\r\ntopic=a\r\nverse=1_1\r\n"), std::string::npos);
   EXPECT_NE(file.find("[3]\r\n"), std::string::npos);
   // Read back through the program's own INI access.
-  EXPECT_EQ(data.folder.ReadIniValue("/data/float.ini", "3", "topic"), " padded topic ");
-  EXPECT_EQ(data.folder.ReadIniValue("/data/float.ini", "3", "desc"), "\"quoted\"");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/float.ini", "3", "topic"), " padded topic ");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/float.ini", "3", "desc"), "\"quoted\"");
   const std::string before = data.dir.read("/data/float.ini");
   FloatResult refused = FloatSave(data.folder, "4_4", "c", "two\nlines", "", "d");
   EXPECT_FALSE(refused.saved);
@@ -129,7 +130,7 @@ TEST(Groups, RenameDeleteAndTakeAVerseOut) {
   EXPECT_TRUE(RemoveVerseFromGroup(data.folder, "group1", "2_153").done);
   EXPECT_EQ(GroupVerses(data.folder, "group1"), std::vector<std::string>{"3_200"});
   EXPECT_TRUE(RemoveVerseFromGroup(data.folder, "group1", "3_200").done);
-  EXPECT_EQ(data.folder.ReadIniValue("/data/group.ini", "group1", "verse"), "0");
+  EXPECT_EQ(ReadIniValue(data.folder, "/data/group.ini", "group1", "verse"), "0");
 
   const GroupResult deleted = DeleteGroup(data.folder, "group1");
   EXPECT_EQ(deleted.notice.text, "The group  Sabr was deleted.");

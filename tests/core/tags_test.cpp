@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hadith_fixture.h"
 #include "records/folder_tree.h"
 #include "storage/program_folder.h"
+#include "support/hadith_fixture.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {

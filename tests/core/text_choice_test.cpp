@@ -4,8 +4,9 @@
 
 #include "quran/captions.h"
 #include "quran/single_verse_choice.h"
-#include "quran_fixture.h"
+#include "support/quran_fixture.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 
 namespace qalamora {
 namespace {
@@ -49,7 +50,7 @@ TEST(TextChoice, SaveWritesChoiceCountAndPicture) {
                                   NoticeIcon::Information}));
   EXPECT_EQ(saved.recallReference, "255:2");
   auto catalogue = [&data](const char* text) {
-    return data.folder.ReadIniValue("/data/textopt.ini", text, "inuse");
+    return ReadIniValue(data.folder, "/data/textopt.ini", text, "inuse");
   };
   EXPECT_EQ(catalogue("qur_real"), "0");
   EXPECT_EQ(catalogue("qur_a"), "1");

@@ -1,4 +1,4 @@
-#include "search/text_match.h"
+#include "text/text_match.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 
 #include <gtest/gtest.h>
 

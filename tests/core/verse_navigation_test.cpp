@@ -5,7 +5,7 @@
 #include "quran/verse_nodes.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
-#include "quran_fixture.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {

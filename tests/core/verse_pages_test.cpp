@@ -3,12 +3,13 @@
 #include "quran/show_verse.h"
 #include "quran/single_verse_page.h"
 #include "quran/surah_map.h"
+#include "quran/verse_links.h"
 #include "quran/verse_page.h"
 #include "quran/verse_popup_pages.h"
-#include "quran_fixture.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {
@@ -90,7 +91,7 @@ TEST(VersePage, DeclaresCharsetOfTheTextsItHolds) {
             std::string::npos);
 
   // After the texts change, the very next page declares the new charset.
-  data.folder.WriteIniValue("/data/textopt.ini", "utf", "inuse", "0");
+  WriteIniValue(data.folder, "/data/textopt.ini", "utf", "inuse", "0");
   EXPECT_NE(BuildVersePage(data.folder, session, "t").find("charset=windows-1256' http-equiv"),
             std::string::npos);
 }
@@ -111,16 +112,16 @@ TEST(VersePage, TitleShowsInEveryCharset) {
   EXPECT_NE(BuildSingleVersePage(data.folder, "4_1", "utf")
                 .find("<title>Ayat 1 Surah al-Nisa&#8217;</title>"),
             std::string::npos);
-  data.folder.WriteIniValue("/data/textopt.ini", "utf", "inuse", "0");
+  WriteIniValue(data.folder, "/data/textopt.ini", "utf", "inuse", "0");
   EXPECT_NE(BuildVersePage(data.folder, session, title).find("<title>" + title + "</title>"),
             std::string::npos);
 }
 
 TEST(VersePage, CleansEntryMarkup) {
   QuranFolder data(ArabicOnly());
-  data.folder.WriteIniValue("/data/translation/qur_a.ini", "2", "2_255",
-                            "<center>x<pre>y<p><p>z<font><B>w<font style='font-family:traditional "
-                            "arabic;font-size:22;color:brown'>v");
+  WriteIniValue(data.folder, "/data/translation/qur_a.ini", "2", "2_255",
+                "<center>x<pre>y<p><p>z<font><B>w<font style='font-family:traditional "
+                "arabic;font-size:22;color:brown'>v");
   QuranSession session;
   session.currentKey = "2_255";
   const std::string page = BuildVersePage(data.folder, session, "t");
@@ -214,9 +215,8 @@ TEST(SingleVersePage, TranslationWithPictureAndOwnCharset) {
 
 TEST(SingleVersePage, RemovesBrownStyleAndShowsWow2) {
   QuranFolder data;
-  data.folder.WriteIniValue(
-      "/data/translation/wardan.ini", "2", "2_3",
-      "<font style='font-family:traditional arabic;font-size:22;color:brown'>x");
+  WriteIniValue(data.folder, "/data/translation/wardan.ini", "2", "2_3",
+                "<font style='font-family:traditional arabic;font-size:22;color:brown'>x");
   RecordingView view;
   viewVersEZ(data.folder, "2_3", "wardan", view);
   EXPECT_EQ(view.shownFile, data.dir.root() + "/temp/wow2.htm");

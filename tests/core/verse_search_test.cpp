@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <random>
 
-#include "core/search_fixture.h"
 #include "quran/surah_table.h"
 #include "quran/verse_entry.h"
-#include "search/letter_variants.h"
 #include "search/search_matcher.h"
-#include "search/text_match.h"
+#include "support/search_fixture.h"
+#include "text/letter_variants.h"
+#include "text/text_match.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
 

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "quran/quran_session.h"
-#include "quran_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/quran_fixture.h"
 #include "support/temp_folder.h"
 #include "wordindex/saved_word_list.h"
 #include "wordindex/verse_list.h"
@@ -132,7 +133,7 @@ TEST(VerseList, MapValueNeedsItsClosingComma) {
 
 TEST(VerseList, EmptyPiecesOfAHandEditedMapNameNoVerse) {
   WordIndexFolder data;
-  data.folder.WriteIniValue("\\data\\mujam\\maps.ini", "pos", "a2", ",1:7,,");
+  WriteIniValue(data.folder, "\\data\\mujam\\maps.ini", "pos", "a2", ",1:7,,");
   const std::string html = BuildVerseList(data.folder, "a2@2").html;
   EXPECT_EQ(html.find("<a href=?>"), std::string::npos);
   EXPECT_NE(html.find("<a href=?1:7>"), std::string::npos);

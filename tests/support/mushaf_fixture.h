@@ -38,7 +38,7 @@ inline void WriteMushafFixture(const TempFolder& folder) {
     text += key + "=TEXT" + key + "\r\n";
   }
   folder.write(std::string(kMushafTextFile), text);
-  folder.write(std::string(kMushafFontFolder) + std::string(kMushafFontName), "font");
+  folder.write(std::string(kFontFolder) + std::string(kMushafFontName), "font");
 }
 
 }  // namespace qalamora::test

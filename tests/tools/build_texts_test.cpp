@@ -7,11 +7,12 @@
 #include "common/settings_file.h"
 #include "common/shipped_ini.h"
 #include "extract_fixture.h"
-#include "folder_snapshot.h"
 #include "quran/verse_entry.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "support/settings_file.h"
+#include "support/folder_snapshot.h"
 #include "text/windows1256.h"
 #include "texts/text_catalogue.h"
 #include "texts/verify_texts.h"
@@ -159,15 +160,15 @@ TEST_F(TextsBuild, TextsAreWrittenAsTheirCatalogueSays) {
 TEST_F(TextsBuild, RebuildKeepsTheReadersChoiceAndImportedTextsAndRewritesNothingUnchanged) {
   ASSERT_TRUE(build());
   const std::string catalogue = folder.root() + std::string(kCatalogueFile);
-  ASSERT_TRUE(ProgramFolder(folder.root())
-                  .WriteIniValue(std::string(kCatalogueFile), "wardan", "inuse", "0"));
-  ASSERT_TRUE(ProgramFolder(folder.root())
-                  .WriteIniValue(std::string(kCatalogueFile), "fr_hamidullah", "inuse", "1"));
+  ASSERT_TRUE(WriteIniValue(ProgramFolder(folder.root()), std::string(kCatalogueFile), "wardan",
+                            "inuse", "0"));
+  ASSERT_TRUE(WriteIniValue(ProgramFolder(folder.root()), std::string(kCatalogueFile),
+                            "fr_hamidullah", "inuse", "1"));
   folder.writeIni("/data/translation/mine.ini", {{"1", {{"1_1", "x"}}}});
-  ASSERT_TRUE(ProgramFolder(folder.root())
-                  .WriteIniValue(std::string(kCatalogueFile), "mine", "listname", "Mine"));
-  ASSERT_TRUE(ProgramFolder(folder.root())
-                  .WriteIniValue(std::string(kTranslationInfoFile), "mine", "name", "Mine"));
+  ASSERT_TRUE(WriteIniValue(ProgramFolder(folder.root()), std::string(kCatalogueFile), "mine",
+                            "listname", "Mine"));
+  ASSERT_TRUE(WriteIniValue(ProgramFolder(folder.root()), std::string(kTranslationInfoFile), "mine",
+                            "name", "Mine"));
   const auto before = test::SnapshotFolder(folder.root());
   ASSERT_TRUE(build());
   EXPECT_TRUE(test::SnapshotFolder(folder.root()) == before) << "a second build changed a file";

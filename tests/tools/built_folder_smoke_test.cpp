@@ -6,8 +6,9 @@
 
 #include "quran/surah_table.h"
 #include "quran/verse_entry.h"
-#include "search/text_match.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
+#include "text/text_match.h"
 #include "text/windows1256.h"
 #include "texts/verify_texts.h"
 
@@ -60,7 +61,7 @@ TEST_F(SmokeOnBuiltFolder, AyatAlKursiReadsInArabicEnglishAndUrdu) {
                   .starts_with("Allah - there is no deity except Him"));
   EXPECT_TRUE(Windows1256ToUtf8(ReadFile(program, "2_255", "ur_maududi", "2"))
                   .starts_with("اللہ، وہ زندہ"));
-  EXPECT_EQ(program.ReadIniValue("/data/textopt.ini", "es_spanish", "charset"), "utf-8");
+  EXPECT_EQ(ReadIniValue(program, "/data/textopt.ini", "es_spanish", "charset"), "utf-8");
 }
 
 }  // namespace

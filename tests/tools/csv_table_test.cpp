@@ -1,4 +1,4 @@
-#include "common/csv_table.h"
+#include "text/csv_table.h"
 
 #include <gtest/gtest.h>
 

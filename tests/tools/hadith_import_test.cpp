@@ -7,6 +7,7 @@
 #include "common/content_steps.h"
 #include "hadith/hadith_library_check.h"
 #include "hadith/hadith_settings.h"
+#include "hadith/import_hadith_command.h"
 #include "hadith_test_support.h"
 #include "storage/atomic_file.h"
 #include "storage/ini_document.h"

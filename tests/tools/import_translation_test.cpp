@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "common/shipped_ini.h"
-#include "folder_snapshot.h"
 #include "quran/verse_entry.h"
 #include "storage/program_folder.h"
 #include "support/settings_file.h"
+#include "support/folder_snapshot.h"
 #include "support/temp_folder.h"
 #include "text/windows1256.h"
 #include "texts/text_catalogue.h"

@@ -17,6 +17,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
 #include "storage/atomic_file.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "support/mushaf_fixture.h"
 #include "support/temp_folder.h"
@@ -152,20 +153,20 @@ TEST_F(MushafFromPackages, LocateAtBothEndsOfAPage) {
 
 TEST_F(MushafFromPackages, TheShippedFontHasEveryCharacterOfThePages) {
   std::string font;
-  ASSERT_TRUE(ReadWholeFile(
-      ToFsPath(folder_.Path(kMushafFontFolder) + std::string(kMushafFontName)), font));
+  ASSERT_TRUE(
+      ReadWholeFile(ToFsPath(folder_.Path(kFontFolder) + std::string(kMushafFontName)), font));
   const QRawFont raw(QByteArray(font.data(), static_cast<qsizetype>(font.size())), 20);
   ASSERT_TRUE(raw.isValid());
   QString text;
   for (int o = 0; o < kVerseCount; ++o) {
     const SurahVerse v = VerseAtOrdinal(o);
     text += QString::fromStdString(
-        folder_.ReadIniValue(kMushafTextFile, std::to_string(v.surah),
-                             std::to_string(v.surah) + "_" + std::to_string(v.verse)));
+        ReadIniValue(folder_, kMushafTextFile, std::to_string(v.surah),
+                     std::to_string(v.surah) + "_" + std::to_string(v.verse)));
   }
   for (int s = 1; s <= kSurahCount; ++s)
-    text +=
-        QString::fromStdString(folder_.ReadIniValue(kMushafLayoutFile, "surah", std::to_string(s)));
+    text += QString::fromStdString(
+        ReadIniValue(folder_, kMushafLayoutFile, "surah", std::to_string(s)));
   // The verse numbers, the word "surah" of the headers and the space before a number.
   text += QString::fromStdString(ArabicIndicNumber(1234567890)) +
           QStringLiteral("\u0633\u0648\u0631\u0629\u00A0");

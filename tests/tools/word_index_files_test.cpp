@@ -1,11 +1,10 @@
-#include "word_index/word_index_files.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "storage/ini_document.h"
+#include "wordindex/word_index_format.h"
 
 namespace qalamora::data {
 namespace {

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "quran/surah_table.h"
+#include "storage/data_files.h"
 #include "storage/ini_store.h"
 #include "support/temp_folder.h"
 #include "text/windows1256.h"
-#include "word_index/word_index_files.h"
+#include "wordindex/word_index_format.h"
 
 namespace qalamora::data {
 namespace {
@@ -54,7 +55,9 @@ class WordIndexStep : public ::testing::Test {
     return ok;
   }
 
-  std::string path(const char* relative) const { return folder_.root() + relative; }
+  std::string path(std::string_view relative) const {
+    return folder_.root() + std::string(relative);
+  }
 
   test::TempFolder folder_;
 };
@@ -65,19 +68,19 @@ TEST_F(WordIndexStep, BuildsFilesThatVerify) {
   ASSERT_TRUE(run(VerifyWordIndexFiles, errors)) << errors;
 
   IniStore& store = IniStore::Shared();
-  EXPECT_EQ(store.value(path(kSurahNameFile), "surah", "114"), W("سورة"));
+  EXPECT_EQ(store.value(path(kMujamSurahFile), "surah", "114"), W("سورة"));
   // مِن stands 6236 times: listed, with an empty verse map.
-  const std::vector<std::string> minKeys = store.keys(path(kWordListFile), "29");
+  const std::vector<std::string> minKeys = store.keys(path(kMujamWordFile), "29");
   ASSERT_EQ(minKeys.size(), 1u);
-  EXPECT_EQ(store.value(path(kWordListFile), "29", minKeys[0]), W("مِن"));
-  EXPECT_EQ(store.value(path(kWordHeadingFile), "29", minKeys[0]), W("من"));
-  EXPECT_EQ(store.value(path(kWordMapFile), "pos", minKeys[0]), "");
+  EXPECT_EQ(store.value(path(kMujamWordFile), "29", minKeys[0]), W("مِن"));
+  EXPECT_EQ(store.value(path(kMujamHeadingFile), "29", minKeys[0]), W("من"));
+  EXPECT_EQ(store.value(path(kMujamMapFile), "pos", minKeys[0]), "");
   EXPECT_FALSE(folder_.exists("/data/mujam/savelist.ini"));
 
   // Unchanged input leaves the files as they are.
-  const auto before = std::filesystem::last_write_time(folder_.fs(kWordMapFile));
+  const auto before = std::filesystem::last_write_time(folder_.fs(std::string(kMujamMapFile)));
   ASSERT_TRUE(run(BuildWordIndexFiles, errors)) << errors;
-  EXPECT_EQ(std::filesystem::last_write_time(folder_.fs(kWordMapFile)), before);
+  EXPECT_EQ(std::filesystem::last_write_time(folder_.fs(std::string(kMujamMapFile))), before);
 }
 
 TEST_F(WordIndexStep, VerifyFindsDamage) {
@@ -85,25 +88,25 @@ TEST_F(WordIndexStep, VerifyFindsDamage) {
   ASSERT_TRUE(run(BuildWordIndexFiles, errors)) << errors;
   const std::string cleanText = folder_.read("/data/translation/qurc.ini");
   IniStore& store = IniStore::Shared();
-  const std::string someKey = store.keys(path(kWordListFile), "7").at(0);
+  const std::string someKey = store.keys(path(kMujamWordFile), "7").at(0);
   const struct {
     const char* name;
     std::function<void()> damage;
     const char* expected;
   } cases[] = {
-      {"a key in two groups", [&] { store.write(path(kWordListFile), "8", someKey, "x"); },
+      {"a key in two groups", [&] { store.write(path(kMujamWordFile), "8", someKey, "x"); },
        "more than once"},
-      {"a verse map lost", [&] { store.removeKey(path(kWordMapFile), "pos", someKey); },
+      {"a verse map lost", [&] { store.removeKey(path(kMujamMapFile), "pos", someKey); },
        "verse map"},
       {"a map without its last comma",
        [&] {
-         const std::string map = *store.value(path(kWordMapFile), "pos", someKey);
-         store.write(path(kWordMapFile), "pos", someKey, map.substr(0, map.size() - 1));
+         const std::string map = *store.value(path(kMujamMapFile), "pos", someKey);
+         store.write(path(kMujamMapFile), "pos", someKey, map.substr(0, map.size() - 1));
        },
        "does not end with ','"},
       {"a word of qurc not indexed",
        [&] { store.write(path("/data/translation/qurc.ini"), "2", "2_7", W("من لم")); }, "2_7"},
-      {"a surah without its name", [&] { store.write(path(kSurahNameFile), "surah", "5", ""); },
+      {"a surah without its name", [&] { store.write(path(kMujamSurahFile), "surah", "5", ""); },
        "surah 5"},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,3 @@
-#include "word_index/word_index.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "text/windows1256.h"
+#include "wordindex/word_index_build.h"
 
 namespace qalamora::data {
 namespace {

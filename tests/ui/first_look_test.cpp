@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "storage/folder_ini.h"
 #include "storage/window_placement.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_about.h"
@@ -295,6 +296,9 @@ class FrmQuranCommandsTest : public QObject {
         {"mnPrintHadith", "Print", true},
         {"mnCopyHadith", "Copy", true},
         {"mnHadithTag", "Add Verse Map Tagging", true},
+        {"mnProperties", "Properties", true},
+        {"mnHadithProp", "Properties", true},
+        {"mnHadithCont", "Edit Current Content", true},
     };
     for (const auto& [name, caption, enabled] : items)
       QTest::newRow(name) << name << caption << enabled;
@@ -364,6 +368,8 @@ class FrmQuranCommandsTest : public QObject {
                                           << "2_256";
     QTest::newRow("Alt+Left previous verse") << (Qt::ALT | Qt::Key_Left) << ""
                                              << "2_254";
+    QTest::newRow("Alt+Enter properties") << (Qt::ALT | Qt::Key_Return) << "frmProperties"
+                                          << "2_255";
   }
   void standardKeys() {
     QFETCH(QKeyCombination, keys);
@@ -456,8 +462,8 @@ class FrmQuranCommandsTest : public QObject {
     QCOMPARE(r.prompter.texts(), QStringList{"Your selection has been saved."});
     QCOMPARE(r.prompter.shown[0].title, QString("Multi-Translation"));
     const ProgramFolder& folder = r.reader.folder;
-    QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "qur_real", "inuse"), std::string("1"));
-    QCOMPARE(folder.ReadIniValue("/data/textopt.ini", "wardan", "inuse"), std::string("0"));
+    QCOMPARE(ReadIniValue(folder, "/data/textopt.ini", "qur_real", "inuse"), std::string("1"));
+    QCOMPARE(ReadIniValue(folder, "/data/textopt.ini", "wardan", "inuse"), std::string("0"));
     QCOMPARE(r.reader.setting(Setting::kPngInUse), std::string("1"));
     QCOMPARE(r.reader.setting(Setting::kTrnSelected), std::string("2"));
     QCOMPARE(r.verseView->files.size(), size_t{2});  // the verse shown again with the new choice

@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "support/hadith_fixture.h"
 #include "hadith/hadith_settings.h"
 #include "storage/settings_table.h"
+#include "storage/folder_ini.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_option_hadith.h"
@@ -189,9 +190,9 @@ class HadithDialogsTest : public QObject {
     });
     r.window->mnSunan->trigger();
     QCOMPARE(listed, (QStringList{"Book One +", "Hidden Book"}));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/hadith/e-books.ini", "1", "inuse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/hadith/e-books.ini", "1", "inuse"),
              std::string("0"));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/hadith/e-books.ini", "2", "inuse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/hadith/e-books.ini", "2", "inuse"),
              std::string("1"));
     QCOMPARE(r.prompter.texts(), QStringList{"You selection has been saved. This will effect when "
                                              "you oipen this application next time."});
@@ -206,7 +207,7 @@ class HadithDialogsTest : public QObject {
     hadith.TreeView3->setCurrentItem(hadith.TreeView3->Find("1_1"));
     emit hadith.TreeView3->itemClicked(hadith.TreeView3->Find("1_1"), 0);
     QVERIFY(hadith.TreeView4->topLevelItemCount() > 0);
-    r.reader.folder.WriteIniValue("/data/hadith/e-books.ini", "1", "kitab", "Book One, renamed");
+    WriteIniValue(r.reader.folder, "/data/hadith/e-books.ini", "1", "kitab", "Book One, renamed");
     r.driver.steps.push_back([&](QDialog& d) {
       static_cast<frmSufranOptions&>(d).Command2->click();
       return d.result();
@@ -226,7 +227,7 @@ class HadithDialogsTest : public QObject {
       return d.result();
     });
     r.window->mnSunan->trigger();
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/hadith/e-books.ini", "1", "inuse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/hadith/e-books.ini", "1", "inuse"),
              std::string("0"));
     QCOMPARE(hadith.TreeView3->topLevelItemCount(), 0);
   }

@@ -14,12 +14,13 @@
 #include <QToolTip>
 #include <functional>
 
-#include "core/hadith_fixture.h"
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "quran/captions.h"
 #include "storage/atomic_file.h"
+#include "storage/folder_ini.h"
 #include "support/generated_hadith_library.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_bookmarking.h"
@@ -193,7 +194,7 @@ class HadithReaderTest : public QObject {
     QCOMPARE(title, QString("Content Mark - Book One Title, Hadith No. 12"));
     QVERIFY2(prompt.startsWith("You are about to mark Book One Title, Hadith No. 12. Please "),
              qPrintable(prompt));
-    QVERIFY(r.reader.folder.ReadIniValue("/data/bookmark.ini", "*1_3", "1").starts_with("chain@"));
+    QVERIFY(ReadIniValue(r.reader.folder, "/data/bookmark.ini", "*1_3", "1").starts_with("chain@"));
   }
 
   void aClickDuringAPageBuildEndsOnTheLastClick() {
@@ -237,8 +238,9 @@ class HadithReaderTest : public QObject {
     QStringList captions;
     for (const QAction* item : items)
       if (!item->isSeparator()) captions << item->text() + (item->isEnabled() ? "" : " (off)");
-    QCOMPARE(captions, (QStringList{"Print", "Copy", "Add Verse Map Tagging", "Attach Notes",
-                                    "Assign into folder...", "Properties"}));
+    QCOMPARE(captions,
+             (QStringList{"Print", "Copy", "Add Verse Map Tagging", "Attach Notes",
+                          "Assign into folder...", "Edit Current Content", "Properties"}));
     r.window->mnPrintHadith->trigger();
     QCOMPARE(r.page()->printTemplates,
              std::vector<std::string>{r.reader.folder.Path("\\data\\template.htm")});

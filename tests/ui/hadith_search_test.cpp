@@ -10,7 +10,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_hadith_search.h"
@@ -53,11 +54,11 @@ struct SearchWindow : ReaderWindow {
       reader.dir.write(QString(file).arg(2).toStdString(),
                        reader.dir.read(QString(file).arg(1).toStdString()));
     for (auto [book, title] : {std::pair{"1", one}, std::pair{"2", two}}) {
-      QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", "dir", book, title));
-      QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", book, "kitab", title));
+      QVERIFY(WriteIniValue(reader.folder, kHadithConfigFile, "dir", book, title));
+      QVERIFY(WriteIniValue(reader.folder, kHadithConfigFile, book, "kitab", title));
     }
-    QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", "2", "tos", "5"));
-    QVERIFY(reader.folder.WriteIniValue("/data/hadith/config.ini", "indexdoc", "2", "2"));
+    QVERIFY(WriteIniValue(reader.folder, kHadithConfigFile, "2", "tos", "5"));
+    QVERIFY(WriteIniValue(reader.folder, kHadithConfigFile, "indexdoc", "2", "2"));
     dialog->LoadKitab();
   }
   int rows() const { return dialog->ListView1->topLevelItemCount(); }
@@ -149,7 +150,7 @@ class HadithSearchTest : public QObject {
     w.dialog->ListView1->topLevelItem(0)->setCheckState(0, Qt::Checked);
     w.prompter.inputs = {QString("hadith hits")};
     w.dialog->cmdSave->click();
-    const std::string record = w.reader.folder.ReadIniValue("/data/search.ini", "search", "2");
+    const std::string record = ReadIniValue(w.reader.folder, "/data/search.ini", "search", "2");
     QVERIFY2(record.starts_with("hadith hits@h@1_3,@"), record.c_str());
     QVERIFY2(record.ends_with("@body@1"), record.c_str());
 

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "search/verse_search.h"
+#include "storage/folder_ini.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
@@ -239,7 +240,7 @@ class KeyboardSearchTest : public QObject {
     QCOMPARE(w.prompter.shown[1].text,
              QString("Please insert a name for your result. [") + ToQString(kAllah) + "]");
     QCOMPARE(w.prompter.unscripted, 0);
-    const std::string record = w.reader.folder.ReadIniValue("/data/search.ini", "search", "2");
+    const std::string record = ReadIniValue(w.reader.folder, "/data/search.ini", "search", "2");
     QVERIFY2(record.starts_with("abc@q@qur_a#255_2,@"), record.c_str());
     QVERIFY2(record.ends_with("@" + kAllah + "@1"), record.c_str());
   }

@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_hidden_refix.h"
@@ -192,7 +193,7 @@ class LookupTabTest : public QObject {
     QCOMPARE(r.prompter.texts().last(),
              QString("Your lookup query has been saved into your database."));
     QVERIFY(!r.lookup().Command9->isEnabled());
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/userdict.ini", "dict1", "Opening"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/userdict.ini", "dict1", "Opening"),
              std::string("1-7:1"));
 
     // The same name again keeps the first text.
@@ -201,7 +202,7 @@ class LookupTabTest : public QObject {
     r.lookup().Command9->click();
     QCOMPARE(r.prompter.texts().last(),
              QString("Sorry, lookup query with name 'Opening' already exist."));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/userdict.ini", "dict1", "Opening"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/userdict.ini", "dict1", "Opening"),
              std::string("1-7:1"));
 
     QStringList rows;
@@ -245,7 +246,7 @@ class LookupTabTest : public QObject {
     r.window->mnSavedLookup->trigger();
     QCOMPARE(seen, (QStringList{"1", "0", "disabled"}));
     QCOMPARE(r.prompter.shown.front().title, QString("Delete Result"));
-    QVERIFY(r.reader.folder.ReadIniValue("/data/userdict.ini", "dict1", "Only").empty());
+    QVERIFY(ReadIniValue(r.reader.folder, "/data/userdict.ini", "dict1", "Only").empty());
   }
 
   void historyEntryRunsItsLookupAgain_data() {
@@ -351,7 +352,7 @@ class LookupTabTest : public QObject {
     LookupWindow r;
     r.reader.dir.write("/tvcss/lookup_table.htm", "<p>syntax</p>");
     // The titles are the books' settings, which may differ from the book list's.
-    r.reader.folder.WriteIniValue("/data/hadith/config.ini", "2", "kitab", "Second Book");
+    WriteIniValue(r.reader.folder, "/data/hadith/config.ini", "2", "kitab", "Second Book");
     QStringList lists;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& editor = static_cast<frmLookup&>(d);

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QFileDialog>
 
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 
@@ -53,7 +53,8 @@ class RecordsBackupTest : public QObject {
     QCOMPARE(r.prompter.shown.back().title, QString("Backup Data"));
     QCOMPARE(r.prompter.shown.back().icon, PromptIcon::Information);
     QVERIFY2(r.prompter.texts().back().contains("1 tag(s)") &&
-                 r.prompter.texts().back().contains("1 verse link(s) to " + file),
+                 r.prompter.texts().back().contains(
+                     "1 verse link(s) and 0 hadith correction(s) to " + file),
              qPrintable(r.prompter.texts().back()));
     const std::string json = elsewhere.read("/my backup.json");
     QVERIFY(json.find("\"caption\": \"Throne\"") != std::string::npos);

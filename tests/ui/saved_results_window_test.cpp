@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
@@ -48,7 +49,7 @@ struct SavedWindow : ReaderWindow {
     return {item->text(0), item->text(1), item->text(2)};
   }
   std::string record(const char* key) const {
-    return reader.folder.ReadIniValue("/data/search.ini", "search", key);
+    return ReadIniValue(reader.folder, "/data/search.ini", "search", key);
   }
 
   std::unique_ptr<frmOpenSearch> dialog;
@@ -214,7 +215,7 @@ class SavedResultsWindowTest : public QObject {
     for (auto [key, value] :
          {std::pair{"avail", "1"}, std::pair{"lang", "ru"}, std::pair{"listname", "Russian"},
           std::pair{"charset", "utf-8"}, std::pair{"dir", "ltr"}})
-      QVERIFY(w.reader.folder.WriteIniValue("/data/textopt.ini", "ru8", key, value));
+      QVERIFY(WriteIniValue(w.reader.folder, "/data/textopt.ini", "ru8", key, value));
     w.reader.dir.writeIni(
         "/data/translation/ru8.ini",
         {{"1", {{"1_1", "\u0412\u043E \u0438\u043C\u044F \u0410\u043B\u043B\u0430\u0445\u0430"}}}});

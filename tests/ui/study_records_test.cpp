@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "storage/folder_ini.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_bookmarking.h"
@@ -116,7 +117,7 @@ class StudyRecordsTest : public QObject {
         return dialog.result();
       });
       r.window->mnBookmark->trigger();
-      const std::string tag = r.reader.folder.ReadIniValue("/data/bookmark.ini", "2_255", "1");
+      const std::string tag = ReadIniValue(r.reader.folder, "/data/bookmark.ini", "2_255", "1");
       QVERIFY2(tag.starts_with("Throne@"), locale);
       QVERIFY2(ReadsBackAsToday(tag.substr(7), locale), (locale + (" tag " + tag)).c_str());
 
@@ -128,7 +129,7 @@ class StudyRecordsTest : public QObject {
         return dialog.result();
       });
       r.window->mnFLink->trigger();
-      const std::string date = r.reader.folder.ReadIniValue("/data/float.ini", "1", "date");
+      const std::string date = ReadIniValue(r.reader.folder, "/data/float.ini", "1", "date");
       QVERIFY2(ReadsBackAsToday(date, locale), (locale + (" float " + date)).c_str());
     }
   }
@@ -237,7 +238,7 @@ class StudyRecordsTest : public QObject {
     QCOMPARE(
         r.prompter.texts().back(),
         QString("The Surah al-Baqarah 255:2 with topic 'Throne' has been floated for linkage."));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/float.ini", "1", "desc"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/float.ini", "1", "desc"),
              std::string("the greatest verse"));
   }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "storage/folder_ini.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_group.h"
@@ -62,7 +63,7 @@ class VerseGroupsTest : public QObject {
     r.window->mnAddGroup->trigger();
     QCOMPARE(afterAdd, (QStringList{"Ayat 153 Surah al-Baqarah", "Ayat 255 Surah al-Baqarah"}));
     QCOMPARE(afterRemove, QStringList{"Ayat 255 Surah al-Baqarah"});
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/group.ini", "group1", "verse"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/group.ini", "group1", "verse"),
              std::string("2_255"));
     QCOMPARE(r.prompter.texts(), (QStringList{"The verse was added to the Patience group.",
                                               "The verse was taken out of the Patience group."}));

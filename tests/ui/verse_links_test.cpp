@@ -42,7 +42,7 @@ class VerseLinksTest : public QObject {
     ReaderWindow r("2_255");
     QCOMPARE(MenuCaptions(r.window->menuBar(), "&Tools"),
              (QStringList{"Locate in Mushaf", "Flag For Linkage", "Link to the flagged verse",
-                          "Link with..."}));
+                          "Link with...", "Recompile Data"}));
     QVERIFY(!r.window->mnLinkFlagged->isEnabled());
     QVERIFY(r.window->mnLink->isEnabled());
     QVERIFY(r.window->mnVersePopup->actions().contains(r.window->mnLink));

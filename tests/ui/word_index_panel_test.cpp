@@ -10,7 +10,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "core/hadith_fixture.h"
+#include "storage/folder_ini.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_in_action.h"
@@ -156,7 +157,7 @@ class WordIndexPanelTest : public QObject {
     QCOMPARE(r.prompter.texts(), QStringList({"Current index has been save into your mujam list.",
                                               "This index was already found in your saved list."}));
     QCOMPARE(r.prompter.shown[1].title, QString("Already Found"));
-    QCOMPARE(r.reader.folder.ReadIniValue("/data/mujam/savelist.ini", "quran", "1"),
+    QCOMPARE(ReadIniValue(r.reader.folder, "/data/mujam/savelist.ini", "quran", "1"),
              std::string("a2@2"));
 
     QStringList listed;

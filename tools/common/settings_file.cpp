@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "storage/atomic_file.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "texts/text_catalogue.h"
@@ -43,7 +44,7 @@ ShippedWrite EnsureSettingsFile(const std::string& root) {
   for (const auto& section : defaults)
     for (const auto& [key, value] : section.keys)
       if (!settings.value(section.name, key))
-        added = settings.set(section.name, key, value) || added;
+        added = settings.set(section.name, key, StoredIniValue(value)) || added;
   return added ? WriteShippedIni(path, settings.bytes()) : ShippedWrite::kUnchanged;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/atomic_file.h"
+#include "storage/ini_writer.h"
 
 namespace qalamora::data {
 namespace {
@@ -14,12 +15,12 @@ bool SameName(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string ComposeIni(const std::vector<IniSection>& sections) {
-  std::string out;
+  IniFileWriter out;
   for (const auto& section : sections) {
-    out += "[" + section.name + "]\r\n";
-    for (const auto& [key, value] : section.keys) out += key + "=" + value + "\r\n";
+    out.Section(section.name);
+    for (const auto& [key, value] : section.keys) out.Key(key, value);
   }
-  return out;
+  return out.Take();
 }
 
 std::string ComposeShippedIni(std::vector<IniSection> shipped, const IniDocument& existing,

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/windows1256_text.h"
 #include "storage/atomic_file.h"
 #include "text/windows1256.h"
+#include "text/windows1256_text.h"
 
 namespace qalamora::data {
 

@@ -15,7 +15,10 @@
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
 #include "storage/atomic_file.h"
+#include "storage/folder_ini.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 
 namespace qalamora::data {
 namespace fs = std::filesystem;
@@ -66,7 +69,7 @@ bool ParseMushafSource(const std::string& tsv, MushafSource& out, std::string& e
     std::getline(row, number, '\t');
     std::getline(row, a, '\t');
     std::getline(row, b, '\t');
-    const int n = ParseNumber(number);
+    const int n = WholeNumber(number).value_or(-1);
     bool ok = n >= 1;
     if (ok && kind == "surah" && n <= kSurahCount && !a.empty()) {
       out.surahNames[n - 1] = a;
@@ -75,7 +78,7 @@ bool ParseMushafSource(const std::string& tsv, MushafSource& out, std::string& e
                                : kind == "juz"     ? out.layout.juzStarts
                                : kind == "quarter" ? out.layout.quarterStarts
                                                    : out.layout.sajdahVerses;
-      const int ordinal = VerseOrdinal(ParseNumber(a), ParseNumber(b));
+      const int ordinal = VerseOrdinal(WholeNumber(a).value_or(-1), WholeNumber(b).value_or(-1));
       ok = ok && ordinal >= 0 && n == static_cast<int>(list.size()) + 1;
       if (ok) list.push_back(ordinal);
     } else {
@@ -102,21 +105,22 @@ bool ParseMushafSource(const std::string& tsv, MushafSource& out, std::string& e
 }
 
 std::string ComposeMushafLayoutFile(const MushafSource& source) {
-  std::string out = ComposeMushafLayoutSections(source.layout) + "[surah]\r\n";
+  IniFileWriter names;
+  names.Section("surah");
   for (int s = 1; s <= kSurahCount; ++s)
-    out += std::to_string(s) + "=" +
-           ReplaceAll(source.surahNames[s - 1], "\xD8\xA2", "\xD8\xA7\xD9\x93") + "\r\n";
-  return out;
+    names.Key(std::to_string(s),
+              ReplaceAll(source.surahNames[s - 1], "\xD8\xA2", "\xD8\xA7\xD9\x93"));
+  return ComposeMushafLayoutSections(source.layout) + names.Take();
 }
 
 std::string ComposeMushafTextFile(const std::vector<std::string>& verses) {
-  std::string out;
+  IniFileWriter out;
   for (int ordinal = 0; ordinal < static_cast<int>(verses.size()); ++ordinal) {
     const SurahVerse v = VerseAtOrdinal(ordinal);
-    if (v.verse == 1) out += "[" + std::to_string(v.surah) + "]\r\n";
-    out += std::to_string(v.surah) + "_" + std::to_string(v.verse) + "=" + verses[ordinal] + "\r\n";
+    if (v.verse == 1) out.Section(std::to_string(v.surah));
+    out.Key(std::to_string(v.surah) + "_" + std::to_string(v.verse), verses[ordinal]);
   }
-  return out;
+  return out.Take();
 }
 
 bool BuildMushaf(const DataContext& ctx) {
@@ -156,10 +160,9 @@ bool BuildMushaf(const DataContext& ctx) {
          Report(ctx, "text",
                 WriteShippedIni(ctx.root + std::string(kMushafTextFile),
                                 ComposeMushafTextFile(verses))) &&
-         Report(
-             ctx, "font",
-             WriteShippedFile(
-                 ctx.root + std::string(kMushafFontFolder) + std::string(kMushafFontName), font));
+         Report(ctx, "font",
+                WriteShippedFile(ctx.root + std::string(kFontFolder) + std::string(kMushafFontName),
+                                 font));
 }
 
 bool VerifyMushaf(const DataContext& ctx) {
@@ -171,20 +174,19 @@ bool VerifyMushaf(const DataContext& ctx) {
   };
   if (!LoadMushafLayout(folder)) problem(std::string(kMushafLayoutFile) + " is missing or unsound");
   for (int s = 1; s <= kSurahCount; ++s)
-    if (folder.ReadIniValue(kMushafLayoutFile, "surah", std::to_string(s)).empty())
+    if (ReadIniValue(folder, kMushafLayoutFile, "surah", std::to_string(s)).empty())
       problem("surah " + std::to_string(s) + " has no name");
   int missing = 0;
   for (int ordinal = 0; ordinal < kVerseCount; ++ordinal) {
     const SurahVerse v = VerseAtOrdinal(ordinal);
-    if (folder
-            .ReadIniValue(kMushafTextFile, std::to_string(v.surah),
-                          std::to_string(v.surah) + "_" + std::to_string(v.verse))
+    if (ReadIniValue(folder, kMushafTextFile, std::to_string(v.surah),
+                     std::to_string(v.surah) + "_" + std::to_string(v.verse))
             .empty() &&
         ++missing == 1)
       problem("verse " + std::to_string(v.verse) + ":" + std::to_string(v.surah) + " has no text");
   }
   if (missing > 1) problem(std::to_string(missing) + " verses have no text");
-  if (!FileExists(folder.Path(kMushafFontFolder) + std::string(kMushafFontName)))
+  if (!FileExists(folder.Path(kFontFolder) + std::string(kMushafFontName)))
     problem("the font " + std::string(kMushafFontName) + " is missing");
   return ok;
 }

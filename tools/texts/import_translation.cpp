@@ -8,7 +8,9 @@
 #include "pages/page_text.h"
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 #include "texts/shipped_texts.h"
 #include "texts/text_catalogue.h"
@@ -101,8 +103,8 @@ bool ParseTranslationFile(std::string_view bytes, const std::string& fileName,
       error = where + "expected surah|verse|text";
       return false;
     }
-    const int surah = ParseNumber(Trim(text.substr(0, bar1)));
-    const int verse = ParseNumber(Trim(text.substr(bar1 + 1, bar2 - bar1 - 1)));
+    const int surah = WholeNumber(Trim(text.substr(0, bar1))).value_or(-1);
+    const int verse = WholeNumber(Trim(text.substr(bar1 + 1, bar2 - bar1 - 1))).value_or(-1);
     const std::string_view body = Trim(text.substr(bar2 + 1));
     if (SurahVerseCount(surah) == 0) {
       error = where + "\"" + std::string(Trim(text.substr(0, bar1))) +
@@ -235,12 +237,14 @@ int ImportTranslation(const std::string& root, const std::string& file, const Im
   if (WriteShippedIni(textFile, ComposeTextFile(entries)) == ShippedWrite::kFailed)
     return Fail(err, textFile + ": cannot be written");
   IniDocument newNotes(oldNotes.bytes());
-  for (const auto& [key, value] : ToSection(notes).keys) newNotes.set(o.name, key, value);
+  for (const auto& [key, value] : ToSection(notes).keys)
+    newNotes.set(o.name, key, StoredIniValue(value));
   if (WriteShippedIni(notesFile, newNotes.bytes()) == ShippedWrite::kFailed) {
     removeFile(textFile);
     return Fail(err, notesFile + ": cannot be written");
   }
-  for (const auto& [key, value] : ToSection(entry).keys) catalogue.set(o.name, key, value);
+  for (const auto& [key, value] : ToSection(entry).keys)
+    catalogue.set(o.name, key, StoredIniValue(value));
   if (WriteShippedIni(catalogueFile, catalogue.bytes()) == ShippedWrite::kFailed) {
     removeFile(textFile);
     if (hadNotes)

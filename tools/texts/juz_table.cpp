@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "quran/surah_table.h"
+#include "storage/data_files.h"
+#include "storage/ini_writer.h"
+#include "text/number_rules.h"
 #include "texts/verse_file.h"
 
 namespace qalamora::data {
@@ -18,10 +21,10 @@ bool ParseStretch(std::string_view value, Stretch& out) {
   if (dash == value.npos || colon == value.npos || at == value.npos ||
       !(dash < colon && colon < at))
     return false;
-  out.first = ParseNumber(value.substr(0, dash));
-  out.last = ParseNumber(value.substr(dash + 1, colon - dash - 1));
-  out.surah = ParseNumber(value.substr(colon + 1, at - colon - 1));
-  out.juz = ParseNumber(value.substr(at + 1));
+  out.first = WholeNumber(value.substr(0, dash)).value_or(-1);
+  out.last = WholeNumber(value.substr(dash + 1, colon - dash - 1)).value_or(-1);
+  out.surah = WholeNumber(value.substr(colon + 1, at - colon - 1)).value_or(-1);
+  out.juz = WholeNumber(value.substr(at + 1)).value_or(-1);
   return out.juz >= 1 && out.juz <= 30 && out.first >= 1 && out.first <= out.last &&
          VerseOrdinal(out.surah, out.last) >= 0;
 }
@@ -103,10 +106,10 @@ std::vector<std::string> CheckJuzTable(const std::vector<std::string>& values) {
 }
 
 std::string ComposeJuzFile(const std::vector<std::string>& values) {
-  std::string out = "[juz]\r\n";
-  for (size_t k = 0; k < values.size(); ++k)
-    out += std::to_string(k + 1) + "=" + values[k] + "\r\n";
-  return out;
+  IniFileWriter out;
+  out.Section(kJuzSection);
+  for (size_t k = 0; k < values.size(); ++k) out.Key(std::to_string(k + 1), values[k]);
+  return out.Take();
 }
 
 }  // namespace qalamora::data

@@ -2,10 +2,6 @@
 
 namespace qalamora::data {
 
-std::string TextFilePath(std::string_view name) {
-  return std::string(kTranslationFolder) + std::string(name) + ".ini";
-}
-
 IniSection ToSection(const CatalogueEntry& e) {
   return {e.name,
           {{"avail", e.avail},

@@ -12,9 +12,6 @@ namespace qalamora::data {
 
 inline constexpr std::string_view kPictureText = "qur_real";
 
-// "/data/translation/" + name + ".ini"
-std::string TextFilePath(std::string_view name);
-
 // Every key of a catalogue section, in the order the build writes them.
 inline constexpr std::array<std::string_view, 9> kCatalogueKeys = {
     "avail", "listname", "regname", "inuse", "fromcd", "lang", "multi", "charset", "dir"};

@@ -5,6 +5,7 @@
 #include "common/shipped_ini.h"
 #include "quran/surah_table.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 #include "texts/juz_table.h"
 #include "texts/text_catalogue.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> CheckTextFile(const IniDocument& file) {
   std::set<int> surahs;
   int keys = 0;
   for (const std::string& section : file.sections()) {
-    const int surah = ParseNumber(section);
+    const int surah = WholeNumber(section).value_or(-1);
     if (SurahVerseCount(surah) == 0 || !surahs.insert(surah).second) {
       problems.push_back("section [" + section + "] is not a new surah");
       continue;

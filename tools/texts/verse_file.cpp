@@ -2,9 +2,13 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "quran/surah_table.h"
 #include "storage/atomic_file.h"
+#include "storage/ini_writer.h"
+#include "text/number_rules.h"
+#include "text/string_edit.h"
 
 namespace qalamora::data {
 namespace {
@@ -41,18 +45,18 @@ int VerseOrdinal(int surah, int verse) {
 }
 
 std::string ComposeTextFile(const std::vector<std::string>& entries) {
-  std::string out;
+  IniFileWriter out;
   for (int s = 1; s <= kSurahCount; ++s) {
     bool header = false;
     for (int v = 1; v <= SurahVerseCount(s); ++v) {
       const auto ordinal = static_cast<size_t>(VerseOrdinal(s, v));
       if (ordinal >= entries.size() || entries[ordinal].empty()) continue;
-      if (!header) out += "[" + std::to_string(s) + "]\r\n";
+      if (!header) out.Section(std::to_string(s));
       header = true;
-      out += std::to_string(s) + "_" + std::to_string(v) + "=" + entries[ordinal] + "\r\n";
+      out.Key(std::to_string(s) + "_" + std::to_string(v), entries[ordinal]);
     }
   }
-  return out;
+  return out.Take();
 }
 
 bool ReadVerseTsv(const std::string& fsPath, std::vector<std::string>& verses, std::string& error) {
@@ -63,20 +67,18 @@ bool ReadVerseTsv(const std::string& fsPath, std::vector<std::string>& verses, s
   }
   verses.assign(kVerseCount, std::string());
   std::vector<bool> seen(kVerseCount, false);
-  size_t start = 0;
+  std::vector<std::string_view> rows = SplitViews(bytes, "\n");
+  if (rows.back().empty()) rows.pop_back();  // the last line's end
   int line = 0, count = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string_view row(bytes.data() + start, end - start);
-    start = end + 1;
+  for (const std::string_view row : rows) {
     ++line;
     const size_t tab1 = row.find('\t');
     const size_t tab2 = tab1 == std::string_view::npos ? tab1 : row.find('\t', tab1 + 1);
-    const int ordinal = tab2 == std::string_view::npos
-                            ? -1
-                            : VerseOrdinal(ParseNumber(row.substr(0, tab1)),
-                                           ParseNumber(row.substr(tab1 + 1, tab2 - tab1 - 1)));
+    const int ordinal =
+        tab2 == std::string_view::npos
+            ? -1
+            : VerseOrdinal(WholeNumber(row.substr(0, tab1)).value_or(-1),
+                           WholeNumber(row.substr(tab1 + 1, tab2 - tab1 - 1)).value_or(-1));
     if (ordinal < 0 || seen[ordinal]) {
       error = fsPath + ":" + std::to_string(line) + ": not a new verse of the Quran";
       return false;

@@ -19,9 +19,11 @@
 #include "storage/atomic_file.h"
 #include "storage/data_files.h"
 #include "storage/ini_store.h"
+#include "text/number_rules.h"
+#include "text/string_edit.h"
 #include "text/windows1256.h"
-#include "word_index/word_index.h"
-#include "word_index/word_index_files.h"
+#include "wordindex/word_index_build.h"
+#include "wordindex/word_index_format.h"
 
 namespace qalamora::data {
 namespace {
@@ -30,7 +32,7 @@ constexpr const char* kSurahNamesJson = "/quran-json/dist/chapters/index.json";
 constexpr size_t kProblemsShown = 10;
 
 std::string TextPath(const DataContext& ctx, const char* name) {
-  return ctx.root + std::string(kTranslationFolder) + name + ".ini";
+  return ctx.root + TextFilePath(name);
 }
 
 // Every verse of a text in book order; nullopt (and the reason told) when the
@@ -89,8 +91,8 @@ std::optional<std::vector<std::string>> ReadSurahNames(const DataContext& ctx) {
 }
 
 // Leaves a file alone when it already holds these bytes.
-bool WriteShippedIni(const DataContext& ctx, const char* relative, std::string bytes) {
-  const std::string path = ctx.root + relative;
+bool WriteShippedIni(const DataContext& ctx, std::string_view relative, std::string bytes) {
+  const std::string path = ctx.root + std::string(relative);
   std::string old;
   if (ReadWholeFile(ToFsPath(path), old) && old == bytes) return true;
   if (IniStore::Shared().replaceFile(path, std::move(bytes))) return true;
@@ -106,20 +108,10 @@ void ReportProblems(const DataContext& ctx, const std::vector<std::string>& prob
     ctx.err << "  ... " << problems.size() << " problems in all\n";
 }
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
-    pieces.push_back(text.substr(start, end - start));
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
-
 bool IsVerseReference(const std::string& reference) {
-  const std::vector<std::string> parts = SplitAt(reference, ':');
+  const std::vector<std::string> parts = Split(reference, ":");
   if (parts.size() != 2) return false;
-  const int verse = ParseNumber(parts[0]), surah = ParseNumber(parts[1]);
+  const int verse = WholeNumber(parts[0]).value_or(-1), surah = WholeNumber(parts[1]).value_or(-1);
   return surah >= 1 && surah <= kSurahCount && verse >= 1 && verse <= SurahVerseCount(surah);
 }
 
@@ -141,10 +133,10 @@ bool BuildWordIndexFiles(const DataContext& ctx) {
   WordIndexFileTexts files = FormatWordIndex(index);
   std::error_code error;
   std::filesystem::create_directories(ToFsPath(ctx.root + "/data/mujam"), error);
-  const bool written = WriteShippedIni(ctx, kWordListFile, std::move(files.wordList)) &&
-                       WriteShippedIni(ctx, kWordHeadingFile, std::move(files.wordHeading)) &&
-                       WriteShippedIni(ctx, kWordMapFile, std::move(files.wordMap)) &&
-                       WriteShippedIni(ctx, kSurahNameFile, FormatSurahNames(*names));
+  const bool written = WriteShippedIni(ctx, kMujamWordFile, std::move(files.wordList)) &&
+                       WriteShippedIni(ctx, kMujamHeadingFile, std::move(files.wordHeading)) &&
+                       WriteShippedIni(ctx, kMujamMapFile, std::move(files.wordMap)) &&
+                       WriteShippedIni(ctx, kMujamSurahFile, FormatSurahNames(*names));
   if (!written) return false;
 
   size_t unmapped = 0;
@@ -160,8 +152,9 @@ bool BuildWordIndexFiles(const DataContext& ctx) {
 
 bool VerifyWordIndexFiles(const DataContext& ctx) {
   IniStore& store = IniStore::Shared();
-  const std::string listPath = ctx.root + kWordListFile, headingPath = ctx.root + kWordHeadingFile,
-                    mapPath = ctx.root + kWordMapFile;
+  const std::string listPath = ctx.root + std::string(kMujamWordFile),
+                    headingPath = ctx.root + std::string(kMujamHeadingFile),
+                    mapPath = ctx.root + std::string(kMujamMapFile);
   std::vector<std::string> problems;
   std::set<std::string> keys;
   std::unordered_set<std::string> overLimit;    // highlight forms without a verse list
@@ -172,7 +165,7 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
       if (!keys.insert(key).second)
         problems.push_back("word key " + key + " stands more than once");
       const std::optional<std::string> heading = store.value(headingPath, section, key);
-      const std::optional<std::string> map = store.value(mapPath, kWordMapSection, key);
+      const std::optional<std::string> map = store.value(mapPath, kMujamMapSection, key);
       if (!heading || heading->empty() || !map) {
         problems.push_back("word key " + key + " lacks its heading or its verse map");
         continue;
@@ -181,7 +174,7 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
         overLimit.insert(*heading);
         continue;
       }
-      std::vector<std::string> references = SplitAt(*map, ',');
+      std::vector<std::string> references = Split(*map, ",");
       if (!references.back().empty())
         problems.push_back("the verse map of " + key + " does not end with ','");
       references.pop_back();
@@ -197,7 +190,7 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
   if (const auto qurc = ReadVerseTexts(ctx, "qurc")) {
     for (const VerseText& verse : *qurc) {
       const std::string reference = VerseReferenceOfKey(verse.key);
-      for (const std::string& word : SplitAt(verse.text, ' ')) {
+      for (const std::string& word : Split(verse.text, " ")) {
         if (word.empty() || overLimit.count(word) || listedWords.count(word + "\n" + reference))
           continue;
         problems.push_back("verse " + verse.key + ": '" + word + "' is not in the word index");
@@ -208,8 +201,8 @@ bool VerifyWordIndexFiles(const DataContext& ctx) {
   }
 
   for (int surah = 1; surah <= kSurahCount; ++surah) {
-    const auto name =
-        store.value(ctx.root + kSurahNameFile, kSurahNameSection, std::to_string(surah));
+    const auto name = store.value(ctx.root + std::string(kMujamSurahFile), kMujamSurahSection,
+                                  std::to_string(surah));
     if (!name || name->empty())
       problems.push_back("chaps.ini has no name for surah " + std::to_string(surah));
   }

@@ -1,6 +1,7 @@
 #include "hadith/book_choice.h"
 
 #include "hadith/hadith_store.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 
@@ -8,17 +9,17 @@ namespace qalamora {
 
 std::vector<BookChoice> LoadKitabs(const ProgramFolder& folder) {
   std::vector<BookChoice> choices;
-  for (const std::string& book : folder.IniSections(kBookListFile))
-    choices.push_back({"book_" + book, folder.ReadIniValue(kBookListFile, book, "kitab"),
-                       folder.ReadIniValue(kBookListFile, book, "inuse") == "1"});
+  for (const std::string& book : IniSections(folder, kBookListFile))
+    choices.push_back({"book_" + book, ReadIniValue(folder, kBookListFile, book, "kitab"),
+                       ReadIniValue(folder, kBookListFile, book, "inuse") == "1"});
   return choices;
 }
 
 bool SaveBookChoice(const ProgramFolder& folder, const std::vector<BookChoice>& choices) {
   bool saved = true;
   for (const BookChoice& choice : choices)
-    saved = folder.WriteIniValue(kBookListFile, GetAfter(choice.key, "_"), "inuse",
-                                 choice.checked ? "1" : "0") &&
+    saved = WriteIniValue(folder, kBookListFile, GetAfter(choice.key, "_"), "inuse",
+                          choice.checked ? "1" : "0") &&
             saved;
   return saved;
 }

@@ -12,4 +12,12 @@ class ProgramFolder;
 // "" when it has none.
 std::vector<std::string> LookupEditorBookTitles(const ProgramFolder& folder);
 
+struct LibraryBook {
+  std::string number;  // the book's section in the library's files
+  std::string title;
+};
+
+// The search windows' books: section "dir" of config.ini, in file order.
+std::vector<LibraryBook> SearchableBooks(const ProgramFolder& folder);
+
 }  // namespace qalamora

@@ -4,10 +4,12 @@
 #include "storage/atomic_file.h"
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
+#include "text/number_rules.h"
 #include "text/percent_text.h"
 
 namespace qalamora {
@@ -28,12 +30,12 @@ bool CreateNewLoc(const ProgramFolder& folder, std::string_view babEntry, std::s
 
 bool CreateSufranPaging(const ProgramFolder& folder, std::string_view hadno, std::string_view entry,
                         std::string_view book) {
-  return folder.WriteIniValue(PagingFilePath(book), "page", hadno, entry);
+  return WriteIniValue(folder, PagingFilePath(book), "page", hadno, entry);
 }
 
 bool CreateLoc(const ProgramFolder& folder, const HadithProgress& progress) {
   const std::string book = "1";
-  const int files = cInifile::CLngDefault(GetIDocCount(folder, book), 0);
+  const int files = RoundedNumber(GetIDocCount(folder, book)).value_or(0);
   // The pairs are gathered in one copy of paging.ini and written once: a write
   // per hadith would rewrite the whole file thousands of times.
   const std::string pagingPath = folder.Path(PagingFilePath(book));
@@ -43,8 +45,7 @@ bool CreateLoc(const ProgramFolder& folder, const HadithProgress& progress) {
   IniDocument paging(std::move(bytes));
   IniStore& store = IniStore::Shared();
   for (int n = 1; n <= files; ++n) {
-    const std::string text =
-        folder.Path(BookFolderPath(book) + "/tosh" + std::to_string(n) + ".ini");
+    const std::string text = folder.Path(HadithTextFilePath(book, n));
     const std::vector<std::string> sections = store.sections(text);
     const int count = static_cast<int>(sections.size());
     for (int k = 1; k <= count; ++k) {

@@ -3,10 +3,13 @@
 #include "hadith/hadith_session.h"
 #include "hadith/hadith_settings.h"
 #include "hadith/hadith_store.h"
-#include "records/reading_records.h"
+#include "hadith/hadith_text_parts.h"
+#include "reading/reading_records.h"
+#include "records/hadith_corrections.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "storage/software_info.h"
+#include "text/html_text.h"
 #include "text/string_edit.h"
 #include "yield_hook.h"
 
@@ -49,8 +52,23 @@ std::string Header(const ProgramFolder& folder, std::string_view book, std::stri
          std::string(bab) + "</font><hr size=1>";
 }
 
+// The reader's correction in place of the book's text, with a sign that says
+// so; the parts the reader left as they were keep the book's markup.
+std::string CorrectedText(const ProgramFolder& folder, std::string_view key,
+                          const HadithCorrection& correction) {
+  const std::string hadno = GetHadithValue(folder, key, "hadno");
+  const HadithParts book = SplitHadithMarkup(GetHadithValue(folder, key, "tost"));
+  return (hadno == "0" ? "" : hadno + " - ") + HadithPartsHtml(folder, correction.parts, book) +
+         "<br><span dir=ltr style='font-size:10pt;color:gray'>" +
+         EscapedMarkup(std::string(kCorrectedSign) +
+                       (correction.date.empty() ? "" : " (" + correction.date + ")")) +
+         "</span>";
+}
+
 std::string EntryText(const ProgramFolder& folder, std::string_view key, HadithPage& page,
                       const HadithTextMarking& marking = {}) {
+  if (const std::optional<HadithCorrection> correction = CorrectionOf(folder, key))
+    return CorrectedText(folder, key, *correction);
   HadithText text = GetHadithText(folder, key);
   if (text.error) page.notices.push_back(*text.error);
   return ColourHadithMarkers(folder, marking ? marking(text.text) : text.text);
@@ -110,6 +128,13 @@ HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& ses
   const std::string size = ReadHadithSetting(folder, HadithSetting::kTextSize);
   page.html = std::string(kHead) + Title(title) + Style(size) + Body(background, header, text);
   return page;
+}
+
+std::vector<Notice> ShowHadithPageAgain(const ProgramFolder& folder, const HadithSession& session,
+                                        HtmlView& view) {
+  HadithPage page = BuildHadithPage(folder, session, session.currentHadithKey);
+  ShowTempPage(folder, page.html, kHadithPageFile, view);
+  return std::move(page.notices);
 }
 
 ShownHadith CreateHadithPage(const ProgramFolder& folder, HadithSession& session,

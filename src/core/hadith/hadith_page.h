@@ -17,6 +17,8 @@ struct HadithSession;
 
 inline constexpr std::string_view kHadithPageFile = "had1.htm";
 inline constexpr std::string_view kHadithSearchedPageFile = "srchad1.htm";
+// Follows a hadith text the reader corrected, with the date of the correction.
+inline constexpr std::string_view kCorrectedSign = "Edited by the reader";
 
 struct HadithPage {
   std::string html;
@@ -42,7 +44,7 @@ std::string HadithHistoryEntry(const ProgramFolder& folder, std::string_view had
 std::string RecordHadithReading(const ProgramFolder& folder, std::string_view hadithKey);
 
 // The page of `hadithKey` as CreateHadithPage builds it from the session's
-// current kitab and bab.
+// current kitab and bab. A hadith the reader corrected shows the correction.
 HadithPage BuildHadithPage(const ProgramFolder& folder, const HadithSession& session,
                            std::string_view hadithKey);
 
@@ -51,6 +53,11 @@ struct ShownHadith {
   std::string historyEntry;   // the line to add to the history list; empty for none
   std::vector<Notice> notices;
 };
+
+// The page of the current hadith built and shown again, as after a
+// correction: no reading is recorded and the history stays as it is.
+std::vector<Notice> ShowHadithPageAgain(const ProgramFolder& folder, const HadithSession& session,
+                                        HtmlView& view);
 
 // CreateHadithPage: builds the page, makes the key current, records the
 // reading and shows the page as "had1.htm" in `view`. The window then sets the

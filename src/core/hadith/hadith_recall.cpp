@@ -2,9 +2,10 @@
 
 #include "hadith/hadith_store.h"
 #include "storage/cinifile.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
-#include "text/numeric_text.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -20,19 +21,19 @@ HadithRecall RecallHadith(const ProgramFolder& folder, std::string_view referenc
   if (text.starts_with('*')) std::erase(text, '*');
   const std::string book = GetBefore(text, "_");
   const std::string number = GetAfter(text, "_");
-  const std::string entry = folder.ReadIniValue(PagingFilePath(book), "page", number);
+  const std::string entry = ReadIniValue(folder, PagingFilePath(book), "page", number);
   if (entry.empty()) return {"", "", kRealTagError};
   return {book + "_" + entry,
-          "Sufran Page View: " + folder.ReadIniValue(kBookListFile, book, "kitab") +
+          "Sufran Page View: " + ReadIniValue(folder, kBookListFile, book, "kitab") +
               ", Ref. No: " + number,
           std::nullopt};
 }
 
 std::vector<ComboItem> SufranGotoBooks(const ProgramFolder& folder) {
   std::vector<ComboItem> items;
-  for (const std::string& book : folder.IniSections(kBookListFile))
+  for (const std::string& book : IniSections(folder, kBookListFile))
     items.push_back(
-        {folder.ReadIniValue(kBookListFile, book, "kitab"), cInifile::CLngDefault(book, 0)});
+        {ReadIniValue(folder, kBookListFile, book, "kitab"), RoundedNumber(book).value_or(0)});
   return items;
 }
 
@@ -53,7 +54,7 @@ ReferenceCheck CheckSufranGoto(const ProgramFolder& folder, std::string_view num
         {"Invalid reference no. has been submitted.", "Invalid", NoticeIcon::Exclamation});
   const std::string section = std::to_string(book.data);
   const double highest =
-      HadithNumber(folder.ReadIniValue(kBookListFile, section, "comul")).value_or(0);
+      HadithNumber(ReadIniValue(folder, kBookListFile, section, "comul")).value_or(0);
   if (*value > highest)
     return Refused({"You have inserted a ref. value which is larger than total of the '" +
                         book.text + "' have.",

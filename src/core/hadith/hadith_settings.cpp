@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 
@@ -48,8 +49,8 @@ std::string ReadHadithSetting(const ProgramFolder& folder, HadithSetting setting
 
 bool WriteHadithSetting(const ProgramFolder& folder, HadithSetting setting,
                         std::string_view value) {
-  return folder.WriteIniValue(kHadithConfigFile, kHadithTextSection,
-                              HadithSettingRowOf(setting).key, value);
+  return WriteIniValue(folder, kHadithConfigFile, kHadithTextSection,
+                       HadithSettingRowOf(setting).key, value);
 }
 
 }  // namespace qalamora

@@ -4,9 +4,11 @@
 
 #include "storage/cinifile.h"
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -22,22 +24,29 @@ std::string BookFolderPath(std::string_view book) {
 std::string KitabFilePath(std::string_view book) {
   return std::string(kKitabFolder) + std::string(book) + ".ini";
 }
-std::string LocFilePath(std::string_view book) { return BookFolderPath(book) + "/loc.ini"; }
-std::string PagingFilePath(std::string_view book) { return BookFolderPath(book) + "/paging.ini"; }
+std::string LocFilePath(std::string_view book) {
+  return BookFolderPath(book) + std::string(kHadithLocFile);
+}
+std::string PagingFilePath(std::string_view book) {
+  return BookFolderPath(book) + std::string(kHadithPagingFile);
+}
+std::string HadithTextFilePath(std::string_view book, int part) {
+  return BookFolderPath(book) + std::string(kHadithTextFile) + std::to_string(part) + ".ini";
+}
 
 HadithKeyParts SplitHadithKey(std::string_view hadithKey) {
   return {GetBefore(hadithKey, "_"), GetAfter(hadithKey, "_")};
 }
 
 std::optional<int32_t> HadithNumber(std::string_view text) {
-  const int32_t number = cInifile::CLngDefault(text, kNotANumber);
+  const int32_t number = RoundedNumber(text).value_or(kNotANumber);
   if (number == kNotANumber) return std::nullopt;
   return number;
 }
 
 std::string GetConfigH(const ProgramFolder& folder, std::string_view section,
                        std::string_view key) {
-  return folder.ReadIniValue(kHadithConfigFile, section, key);
+  return ReadIniValue(folder, kHadithConfigFile, section, key);
 }
 
 std::string GetIDocCount(const ProgramFolder& folder, std::string_view book) {
@@ -50,15 +59,14 @@ std::optional<HadithEntryPlace> LocateHadithEntry(const ProgramFolder& folder,
   const std::optional<int32_t> tos = HadithNumber(GetConfigH(folder, parts.book, "tos"));
   const std::optional<int32_t> entry = HadithNumber(parts.entry);
   if (!tos || !entry) return std::nullopt;
-  const char* file = *entry < *tos ? "/tosh1.ini" : "/tosh2.ini";
-  return HadithEntryPlace{BookFolderPath(parts.book) + file, parts.entry};
+  return HadithEntryPlace{HadithTextFilePath(parts.book, *entry < *tos ? 1 : 2), parts.entry};
 }
 
 std::optional<std::string> ReadHadithValue(const ProgramFolder& folder, std::string_view hadithKey,
                                            std::string_view field) {
   const std::optional<HadithEntryPlace> place = LocateHadithEntry(folder, hadithKey);
   if (!place) return std::nullopt;
-  return folder.ReadIniValue(place->file, place->section, field);
+  return ReadIniValue(folder, place->file, place->section, field);
 }
 
 std::string GetHadithValue(const ProgramFolder& folder, std::string_view hadithKey,
@@ -82,8 +90,8 @@ HadithText GetHadithText(const ProgramFolder& folder, std::string_view hadithKey
   // is as much an error as one that cannot be located.
   if (!place || IniStore::Shared().keys(folder.Path(place->file), place->section).empty())
     return {"Error", HadithTextError(hadithKey)};
-  const std::string hadno = folder.ReadIniValue(place->file, place->section, "hadno");
-  std::string text = folder.ReadIniValue(place->file, place->section, "tost");
+  const std::string hadno = ReadIniValue(folder, place->file, place->section, "hadno");
+  std::string text = ReadIniValue(folder, place->file, place->section, "tost");
   if (hadno != "0") text = hadno + " - " + text;
   return {std::move(text), std::nullopt};
 }
@@ -91,7 +99,7 @@ HadithText GetHadithText(const ProgramFolder& folder, std::string_view hadithKey
 bool SaveKitabName(const ProgramFolder& folder, std::string_view hadithKey,
                    std::string_view title) {
   const std::optional<HadithEntryPlace> place = LocateHadithEntry(folder, hadithKey);
-  return place && folder.WriteIniValue(place->file, place->section, "kitab", title);
+  return place && WriteIniValue(folder, place->file, place->section, "kitab", title);
 }
 
 }  // namespace qalamora

@@ -17,6 +17,8 @@ std::string BookFolderPath(std::string_view book);  // "/data/hadith/<book>"
 std::string KitabFilePath(std::string_view book);   // "/data/hadith/kitab/<book>.ini"
 std::string LocFilePath(std::string_view book);     // "/data/hadith/<book>/loc.ini"
 std::string PagingFilePath(std::string_view book);  // "/data/hadith/<book>/paging.ini"
+// "/data/hadith/<book>/tosh<part>.ini": part 1 holds the entries below the book's `tos`.
+std::string HadithTextFilePath(std::string_view book, int part);
 
 // Book and entry of a hadith key <book>_<entry>, split at the first "_".
 struct HadithKeyParts {

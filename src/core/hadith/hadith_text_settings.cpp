@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "hadith/hadith_settings.h"
+#include "hadith/hadith_store.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
-#include "text/numeric_text.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "hadith/hadith_store.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/percent_text.h"
@@ -12,7 +13,7 @@ namespace qalamora {
 namespace {
 
 bool Listed(const ProgramFolder& folder, const std::string& section) {
-  return folder.ReadIniValue(kBookListFile, section, "inuse") == "1";
+  return ReadIniValue(folder, kBookListFile, section, "inuse") == "1";
 }
 
 Notice ProcedureError(std::string_view procedure, std::string_view argument) {
@@ -25,9 +26,9 @@ Notice ProcedureError(std::string_view procedure, std::string_view argument) {
 
 std::vector<HadithTreeNode> CreateHadithDiR(const ProgramFolder& folder) {
   std::vector<HadithTreeNode> nodes;
-  for (const std::string& section : folder.IniSections(kBookListFile)) {
+  for (const std::string& section : IniSections(folder, kBookListFile)) {
     if (!Listed(folder, section)) continue;
-    nodes.push_back({"sunan_" + section, folder.ReadIniValue(kBookListFile, section, "kitab"), "",
+    nodes.push_back({"sunan_" + section, ReadIniValue(folder, kBookListFile, section, "kitab"), "",
                      kBookIcon, ""});
   }
   return nodes;
@@ -37,13 +38,13 @@ HadithTree CrHadithTw(const ProgramFolder& folder, const HadithProgress& progres
   HadithTree tree{CreateHadithDiR(folder), {}};
   std::unordered_set<std::string> bookNodes;
   for (const HadithTreeNode& node : tree.nodes) bookNodes.insert(node.key);
-  const std::vector<std::string> sections = folder.IniSections(kBookListFile);
+  const std::vector<std::string> sections = IniSections(folder, kBookListFile);
   const int books = static_cast<int>(sections.size());
   for (int i = 1; i <= books; ++i) {
     if (!Listed(folder, sections[i - 1])) continue;
     const std::string book = std::to_string(i);
     const std::string parent = "sunan_" + book;
-    const std::vector<std::string> kitabs = folder.IniSections(KitabFilePath(book));
+    const std::vector<std::string> kitabs = IniSections(folder, KitabFilePath(book));
     const int count = static_cast<int>(kitabs.size());
     std::vector<HadithTreeNode> nodes;
     // The book is numbered by its position; a list named out of order leaves
@@ -78,8 +79,8 @@ bool GetHadithinBab(const ProgramFolder& folder, std::string_view bookBab,
   const std::string loc = LocFilePath(book);
   const std::string parent = "x" + std::string(bookBab);
   bool located = true;
-  for (const std::string& name : folder.IniKeys(loc, bab)) {
-    const std::string key = book + "_" + folder.ReadIniValue(loc, bab, name);
+  for (const std::string& name : IniKeys(folder, loc, bab)) {
+    const std::string key = book + "_" + ReadIniValue(folder, loc, bab, name);
     const std::optional<std::string> hadno = ReadHadithValue(folder, key, "hadno");
     if (!hadno) located = false;
     nodes.push_back({key, "Hadith " + hadno.value_or(""), parent, kHadithIcon, ""});
@@ -93,13 +94,14 @@ BabTree GetBabinKitab(const ProgramFolder& folder, std::string_view kitabKey,
   const std::string book = GetBefore(kitabKey, "_");
   tree.kitabEntry = GetAfter(kitabKey, "_");
   const std::string kitabFile = KitabFilePath(book);
-  const std::vector<std::string> labels = folder.IniKeys(kitabFile, tree.kitabEntry);
+  const std::vector<std::string> labels = IniKeys(folder, kitabFile, tree.kitabEntry);
   const int count = static_cast<int>(labels.size());
   bool located = true;
   for (int k = 1; k <= count; ++k) {
     if (progress) progress(k, count, PercentText(k, count) + "%, opening kitab...");
     const std::string& label = labels[k - 1];
-    const std::string bookBab = book + "_" + folder.ReadIniValue(kitabFile, tree.kitabEntry, label);
+    const std::string bookBab =
+        book + "_" + ReadIniValue(folder, kitabFile, tree.kitabEntry, label);
     tree.nodes.push_back({"x" + bookBab, "Bab " + label, "", kBabIcon, kBookIcon});
     located = GetHadithinBab(folder, bookBab, tree.nodes) && located;
   }
@@ -117,12 +119,12 @@ std::optional<HadithTreePlace> FindInHadithTrees(const ProgramFolder& folder,
   const HadithKeyParts parts = SplitHadithKey(hadithKey);
   const std::string kitabFile = KitabFilePath(parts.book);
   const std::string loc = LocFilePath(parts.book);
-  for (const std::string& kitab : folder.IniSections(kitabFile)) {
-    for (const std::string& label : folder.IniKeys(kitabFile, kitab)) {
-      const std::string bab = folder.ReadIniValue(kitabFile, kitab, label);
+  for (const std::string& kitab : IniSections(folder, kitabFile)) {
+    for (const std::string& label : IniKeys(folder, kitabFile, kitab)) {
+      const std::string bab = ReadIniValue(folder, kitabFile, kitab, label);
       if (bab == parts.entry) return HadithTreePlace{kitab, bab, true};
-      for (const std::string& name : folder.IniKeys(loc, bab))
-        if (folder.ReadIniValue(loc, bab, name) == parts.entry)
+      for (const std::string& name : IniKeys(folder, loc, bab))
+        if (ReadIniValue(folder, loc, bab, name) == parts.entry)
           return HadithTreePlace{kitab, bab, false};
     }
   }

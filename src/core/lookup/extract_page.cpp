@@ -11,6 +11,7 @@
 #include "quran/verse_text.h"
 #include "show_temp_page.h"
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
@@ -26,17 +27,6 @@ constexpr std::string_view kPageHead =
     "<HTML><META content='text/html; charset=windows-1256' http-equiv=Content-Type><META "
     "HTTP-EQUIV='Pragma' CONTENT='no-cache'><META HTTP-EQUIV='Expires' "
     "CONTENT='-1'><head><title>Extract Page</title></head><BODY BGCOLOR=white>";
-
-std::vector<std::string_view> Items(std::string_view list) {
-  std::vector<std::string_view> items;
-  size_t start = 0;
-  for (size_t at = list.find(';'); at != std::string_view::npos; at = list.find(';', start)) {
-    items.push_back(list.substr(start, at - start));
-    start = at + 1;
-  }
-  items.push_back(list.substr(start));
-  return items;
-}
 
 bool IsUtf8Charset(std::string_view charset) {
   std::string lower(charset);
@@ -106,7 +96,7 @@ std::string ExtractList(const ProgramFolder& folder, const std::vector<TreeNodeD
     if (key.front() == '*') {
       const std::string book = GetBefore(key.substr(1), "_");
       const std::string number = GetAfter(key, "_");
-      list += "*" + book + "_" + folder.ReadIniValue(PagingFilePath(book), "page", number) + ";";
+      list += "*" + book + "_" + ReadIniValue(folder, PagingFilePath(book), "page", number) + ";";
     } else {
       list += key + ";";
     }
@@ -119,7 +109,7 @@ std::vector<TreeNodeData> ExtractSelectionNodes(const ProgramFolder& folder,
                                                 std::string_view list) {
   std::vector<TreeNodeData> nodes;
   if (list.empty()) return nodes;
-  for (std::string_view item : Items(list)) {
+  for (std::string_view item : SplitViews(list, ";")) {
     TreeNodeData node;
     node.key = item;
     node.text = StartsWith(item, "*") ? TranslateKeyHadith(folder, item.substr(1))
@@ -131,7 +121,7 @@ std::vector<TreeNodeData> ExtractSelectionNodes(const ProgramFolder& folder,
 
 bool ExtractNeedsTranslation(std::string_view list) {
   if (list.empty()) return false;
-  const std::vector<std::string_view> items = Items(list);
+  const std::vector<std::string_view> items = SplitViews(list, ";");
   return std::any_of(items.begin(), items.end(),
                      [](std::string_view item) { return !StartsWith(item, "*"); });
 }
@@ -185,7 +175,7 @@ ExtractPart BuildExtractPage(const ProgramFolder& folder, std::string_view list,
   ExtractPart page;
   page.html = kPageHead;
   bool first = true;
-  for (std::string_view item : Items(list)) {
+  for (std::string_view item : SplitViews(list, ";")) {
     if (!first) page.html += "<hr size=1>";
     first = false;
     std::string block;

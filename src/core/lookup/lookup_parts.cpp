@@ -5,24 +5,17 @@
 
 #include "quran/surah_table.h"
 #include "storage/ini_document.h"
-#include "text/numeric_text.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
 
 LookupNumber ReadLookupNumber(std::string_view text) {
-  const std::string digits = Trim(text);
-  if (digits.empty()) return {0, LookupNumberFault::kNotWhole};
-  int value = 0;
-  bool tooLarge = false;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return {0, LookupNumberFault::kNotWhole};
-    // Keep reading after an overflow so "99999x" is still reported as not whole.
-    if (!tooLarge) value = value * 10 + (c - '0');
-    if (value > kLargestLookupNumber) tooLarge = true;
-  }
-  if (tooLarge) return {0, LookupNumberFault::kTooLarge};
-  return {value, LookupNumberFault::kNone};
+  // "99999x" is not whole rather than too large: the digits rule reads the whole text.
+  const std::optional<long long> value = DigitsNumber(Trim(text));
+  if (!value) return {0, LookupNumberFault::kNotWhole};
+  if (*value > kLargestLookupNumber) return {0, LookupNumberFault::kTooLarge};
+  return {static_cast<int>(*value), LookupNumberFault::kNone};
 }
 
 namespace {
@@ -59,7 +52,7 @@ bool IsBookNumber(std::string_view resolved) {
 }
 
 int LookupSurahVerseCount(std::string_view resolved) {
-  return SurahVerseCount(ParseNumber(resolved));
+  return SurahVerseCount(WholeNumber(resolved).value_or(-1));
 }
 
 }  // namespace qalamora

@@ -6,24 +6,14 @@
 #include "hadith/hadith_store.h"
 #include "lookup/lookup_parts.h"
 #include "quran/surah_table.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
 
 bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
@@ -65,7 +55,7 @@ void LookupTree::Run(std::string_view query) {
   }
   std::string verseFirst;  // the lookup with each surah-first element turned round
   bool turned = false;
-  for (std::string_view element : Split(text, ';')) {
+  for (std::string_view element : SplitViews(text, ";")) {
     if (!verseFirst.empty()) verseFirst += ';';
     if (Trim(element).empty()) {
       if (mode_ == Mode::kBatch) return;
@@ -101,7 +91,7 @@ bool LookupTree::RunElement(std::string_view element) {
       Reject("ERROR: No Surah Given - " + std::string(element));
       return true;
     }
-    for (std::string_view item : Split(verses, ',')) {
+    for (std::string_view item : SplitViews(verses, ",")) {
       const std::string sub = std::string(item) + ":" + part;
       if (Has(item, '-'))
         LookupRange(isHadith, sub);
@@ -178,13 +168,13 @@ bool LookupTree::CreateLookupMaster(bool isHadith, std::string_view element) {
     const std::string surah = ResolveLookupSurah(GetAfter(element, ":"));
     if (keys_.contains("root_" + surah)) return true;
     root.key = "root_" + surah;
-    root.text = surah + " - " + SurahName(ParseNumber(surah));
+    root.text = surah + " - " + SurahName(WholeNumber(surah).value_or(-1));
     return AddNode(std::move(root));
   }
   const std::string book = ResolveLookupBook(GetAfter(element, ":"));
   if (keys_.contains("*root_" + book)) return true;
   const std::string title =
-      IsBookNumber(book) ? folder_.ReadIniValue(kBookListFile, book, "kitab") : "";
+      IsBookNumber(book) ? ReadIniValue(folder_, kBookListFile, book, "kitab") : "";
   if (title.empty()) {
     Log("ERROR: No such Sufran (" + book + ")");
     return false;
@@ -200,7 +190,7 @@ namespace {
 
 // The highest printed number of a book; none without a whole `comul`.
 int32_t BookComul(const ProgramFolder& folder, const std::string& book) {
-  return HadithNumber(folder.ReadIniValue(kBookListFile, book, "comul")).value_or(0);
+  return HadithNumber(ReadIniValue(folder, kBookListFile, book, "comul")).value_or(0);
 }
 
 std::string NotFound(int number) {

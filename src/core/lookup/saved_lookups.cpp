@@ -2,6 +2,7 @@
 
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
@@ -20,7 +21,7 @@ cInifile Dictionary(const ProgramFolder& folder, std::string_view name = "") {
 }
 
 std::vector<std::string> Names(const ProgramFolder& folder) {
-  return folder.IniKeys(kSavedLookupsFile, kSavedLookupsSection);
+  return IniKeys(folder, kSavedLookupsFile, kSavedLookupsSection);
 }
 
 bool Has(std::string_view text, std::string_view any) {

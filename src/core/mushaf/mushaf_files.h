@@ -5,14 +5,10 @@
 //   "surah" (1..114) with each surah's Arabic name (UTF-8).
 //   "/data/mushaf/text.ini": the Uthmani text in UTF-8, section = surah, key = verse key.
 //   "/fonts/" + kMushafFontName: the font the text was made for.
-#include <string_view>
+// Their paths are named in storage/data_files.h; the counts the layout holds are here.
+#include "storage/data_files.h"
 
 namespace qalamora {
-
-inline constexpr std::string_view kMushafLayoutFile = "/data/mushaf/layout.ini";
-inline constexpr std::string_view kMushafTextFile = "/data/mushaf/text.ini";
-inline constexpr std::string_view kMushafFontFolder = "/fonts/";
-inline constexpr std::string_view kMushafFontName = "uthmanic-hafs-v22.ttf";
 
 inline constexpr int kMushafPageCount = 604;
 inline constexpr int kJuzCount = 30;

@@ -6,6 +6,7 @@
 #include "quran/verse_ordinal.h"
 #include "quran/verse_recall.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -27,14 +28,14 @@ MushafTarget Page(int page, int marked = -1) {
 }  // namespace
 
 MushafTarget MushafPageInput(std::string_view text) {
-  const int page = ParseNumber(Trim(text));
+  const int page = WholeNumber(Trim(text)).value_or(-1);
   if (page < 1 || page > kMushafPageCount) return Refused(kMushafPageRefused);
   return Page(page);
 }
 
 MushafTarget MushafSurahInput(const MushafLayout& layout, std::string_view text) {
   const std::string typed = Trim(text);
-  int surah = ParseNumber(typed);
+  int surah = WholeNumber(typed).value_or(-1);
   // A name is matched as the quick recall matches it; digits are only a number.
   if (surah < 0 && !typed.empty()) surah = MatchSurahName(typed);
   if (surah < 1 || surah > kSurahCount) return Refused(kMushafSurahRefused);
@@ -44,8 +45,8 @@ MushafTarget MushafSurahInput(const MushafLayout& layout, std::string_view text)
 MushafTarget MushafVerseInput(const MushafLayout& layout, std::string_view reference) {
   const VerseTarget target = QuickRecall(Trim(reference));
   if (!target.accepted()) return Refused(*target.notice);
-  const int ordinal =
-      VerseOrdinal(ParseNumber(GetBefore(target.key, "_")), ParseNumber(GetAfter(target.key, "_")));
+  const int ordinal = VerseOrdinal(WholeNumber(GetBefore(target.key, "_")).value_or(-1),
+                                   WholeNumber(GetAfter(target.key, "_")).value_or(-1));
   return Page(layout.PageOf(ordinal), ordinal);
 }
 

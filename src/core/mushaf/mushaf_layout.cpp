@@ -5,8 +5,11 @@
 #include "mushaf/mushaf_files.h"
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
+#include "storage/folder_ini.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -31,7 +34,8 @@ std::string KeyOf(int ordinal) {
 
 int OrdinalOfKey(const std::string& key) {
   if (key.find('_') == std::string::npos) return -1;
-  return VerseOrdinal(ParseNumber(GetBefore(key, "_")), ParseNumber(GetAfter(key, "_")));
+  return VerseOrdinal(WholeNumber(GetBefore(key, "_")).value_or(-1),
+                      WholeNumber(GetAfter(key, "_")).value_or(-1));
 }
 
 }  // namespace
@@ -67,6 +71,12 @@ int MushafLayout::QuarterStartingAt(int ordinal) const {
              : 0;
 }
 
+int MushafLayout::QuarterOf(int ordinal) const {
+  if (ordinal < 0 || ordinal >= kVerseCount) return 0;
+  return static_cast<int>(std::upper_bound(quarterStarts.begin(), quarterStarts.end(), ordinal) -
+                          quarterStarts.begin());
+}
+
 bool MushafLayout::IsSajdah(int ordinal) const {
   return std::binary_search(sajdahVerses.begin(), sajdahVerses.end(), ordinal);
 }
@@ -94,14 +104,13 @@ std::vector<std::string> CheckMushafLayout(const MushafLayout& layout) {
 }
 
 std::string ComposeMushafLayoutSections(const MushafLayout& layout) {
-  std::string out;
+  IniFileWriter out;
   for (const Section& section : kSections) {
-    out += "[" + std::string(section.name) + "]\r\n";
+    out.Section(section.name);
     const std::vector<int>& starts = layout.*section.starts;
-    for (size_t i = 0; i < starts.size(); ++i)
-      out += std::to_string(i + 1) + "=" + KeyOf(starts[i]) + "\r\n";
+    for (size_t i = 0; i < starts.size(); ++i) out.Key(std::to_string(i + 1), KeyOf(starts[i]));
   }
-  return out;
+  return out.Take();
 }
 
 std::optional<MushafLayout> LoadMushafLayout(const ProgramFolder& folder) {
@@ -111,7 +120,7 @@ std::optional<MushafLayout> LoadMushafLayout(const ProgramFolder& folder) {
     std::vector<int>& starts = layout.*section.starts;
     for (int i = 1; i <= section.count; ++i) {
       const std::string key =
-          folder.ReadIniValue(kMushafLayoutFile, section.name, std::to_string(i));
+          ReadIniValue(folder, kMushafLayoutFile, section.name, std::to_string(i));
       if (key.empty()) break;
       starts.push_back(OrdinalOfKey(key));
     }

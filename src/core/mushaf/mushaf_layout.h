@@ -26,6 +26,8 @@ struct MushafLayout {
   int JuzOfPage(int page) const;
   // The quarter (1..240) that starts at this verse, else 0.
   int QuarterStartingAt(int ordinal) const;
+  // The quarter (1..240) that holds a verse; 0 when there is no such verse.
+  int QuarterOf(int ordinal) const;
   bool IsSajdah(int ordinal) const;
 };
 

@@ -4,6 +4,7 @@
 #include "mushaf/mushaf_layout.h"
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/html_text.h"
 #include "text/url_path.h"
@@ -99,14 +100,11 @@ class PageWriter {
   }
 
  private:
-  std::string Text(SurahVerse v) const {
-    return EscapedMarkup(
-        folder_.ReadIniValue(kMushafTextFile, std::to_string(v.surah), VerseKey(v)));
-  }
+  std::string Text(SurahVerse v) const { return EscapedMarkup(MushafVerseText(folder_, v)); }
 
   std::string SurahTitle(int surah) const {
     return "\xD8\xB3\xD9\x88\xD8\xB1\xD8\xA9 " +  // "surah"
-           EscapedMarkup(folder_.ReadIniValue(kMushafLayoutFile, "surah", std::to_string(surah)));
+           EscapedMarkup(ReadIniValue(folder_, kMushafLayoutFile, "surah", std::to_string(surah)));
   }
 
   std::string Verse(int ordinal, SurahVerse v) const {
@@ -166,6 +164,10 @@ std::string ArabicIndicNumber(int number) {
   return out;
 }
 
+std::string MushafVerseText(const ProgramFolder& folder, SurahVerse verse) {
+  return ReadIniValue(folder, kMushafTextFile, std::to_string(verse.surah), VerseKey(verse));
+}
+
 std::string BuildMushafPage(const ProgramFolder& folder, const MushafLayout& layout,
                             const MushafPageRequest& request) {
   PageWriter writer(folder, layout, request.marked);
@@ -176,7 +178,7 @@ std::string BuildMushafPage(const ProgramFolder& folder, const MushafLayout& lay
   const int zoom = request.zoom;
   return "<!DOCTYPE html><html lang=ar dir=rtl><head><meta charset='utf-8'><title>" + title +
          "</title><style>@font-face{font-family:'Mushaf';src:url('" +
-         UrlPath(folder.Path(kMushafFontFolder)) + std::string(kMushafFontName) +
+         UrlPath(folder.Path(kFontFolder)) + std::string(kMushafFontName) +
          "')}body{--h:calc((100vh - 24px)*" + std::to_string(zoom / 100) + "." +
          (zoom % 100 < 10 ? "0" : "") + std::to_string(zoom % 100) + ")}" + std::string(kStyle) +
          "</style><script>" + std::string(kScript) + "</script></head><body><div class=spread>" +

@@ -8,6 +8,7 @@ namespace qalamora {
 
 class ProgramFolder;
 struct MushafLayout;
+struct SurahVerse;
 
 inline constexpr std::string_view kMushafPageFile = "mushaf.htm";
 
@@ -23,6 +24,9 @@ std::vector<int> MushafSpread(int page, bool facingPages);
 
 // Arabic-Indic digits of a number.
 std::string ArabicIndicNumber(int number);
+
+// The verse's Uthmani text (UTF-8), as the page shows it before escaping; "" when missing.
+std::string MushafVerseText(const ProgramFolder& folder, SurahVerse verse);
 
 // Pure apart from reading the Mushaf's files below `folder`.
 std::string BuildMushafPage(const ProgramFolder& folder, const MushafLayout& layout,

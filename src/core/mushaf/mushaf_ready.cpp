@@ -7,7 +7,7 @@ namespace qalamora {
 
 std::optional<MushafLayout> LoadReadyMushaf(const ProgramFolder& folder) {
   if (!FileExists(folder.Path(kMushafTextFile)) ||
-      !FileExists(folder.Path(kMushafFontFolder) + std::string(kMushafFontName)))
+      !FileExists(folder.Path(kFontFolder) + std::string(kMushafFontName)))
     return std::nullopt;
   return LoadMushafLayout(folder);
 }

@@ -2,6 +2,7 @@
 
 #include "quran/captions.h"
 #include "quran/quran_session.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/string_edit.h"

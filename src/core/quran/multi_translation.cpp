@@ -8,9 +8,11 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
 #include "quran/verse_text.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -18,7 +20,7 @@ namespace {
 
 // A "multi" = "0" text may only be shown alone (the picture aside).
 bool RefusedBesideOthers(const ProgramFolder& folder) {
-  const int selected = std::max(0, ParseNumber(ReadSetting(folder, Setting::kTrnSelected)));
+  const int selected = std::max(0, WholeNumber(ReadSetting(folder, Setting::kTrnSelected)).value_or(-1));
   const bool picture = ReadSetting(folder, Setting::kPngInUse) == "1";
   return picture ? selected >= 3 : selected >= 2;
 }

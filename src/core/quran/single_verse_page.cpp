@@ -6,6 +6,7 @@
 #include "quran/verse_text.h"
 #include "show_temp_page.h"
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "text/string_edit.h"

@@ -1,6 +1,7 @@
 #include "quran/start_verse.h"
 
 #include "quran/verse_key.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 

@@ -1,10 +1,10 @@
 #include "quran/surah_table.h"
 
 #include <array>
-#include <charconv>
 
-#include "search/text_match.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
+#include "text/text_match.h"
 
 namespace qalamora {
 namespace {
@@ -137,14 +137,9 @@ std::string_view SurahRow(int surah) {
   return kSurahRows[static_cast<size_t>(surah - 1)];
 }
 
-int ParseNumber(std::string_view text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return (error == std::errc() && end == text.data() + text.size()) ? value : -1;
-}
-
 std::string GetThisSurah(int field, std::string_view surah, bool isKey) {
-  const int number = ParseNumber(isKey ? std::string_view(GetBefore(surah, "_")) : surah);
+  const int number =
+      WholeNumber(isKey ? std::string_view(GetBefore(surah, "_")) : surah).value_or(-1);
   std::string_view row = SurahRow(number);
   if (row.empty() || field < 0 || field > 4) return "";
   if (field == 0) return std::string(row);
@@ -157,7 +152,7 @@ std::string SurahName(int surah) { return GetThisSurah(2, std::to_string(surah),
 int SurahVerseCount(int surah) {
   return surah < 1 || surah > kSurahCount
              ? 0
-             : ParseNumber(GetThisSurah(3, std::to_string(surah), false));
+             : WholeNumber(GetThisSurah(3, std::to_string(surah), false)).value_or(-1);
 }
 
 int MatchSurahName(std::string_view text) {
@@ -180,7 +175,8 @@ std::string TranslateKey(std::string_view key, int mode, std::string_view a, std
 
 int GetSandV(std::string_view currentKey, bool verse) {
   if (currentKey.find("roo") != std::string_view::npos) return 0;
-  const int number = ParseNumber(verse ? GetAfter(currentKey, "_") : GetBefore(currentKey, "_"));
+  const int number =
+      WholeNumber(verse ? GetAfter(currentKey, "_") : GetBefore(currentKey, "_")).value_or(-1);
   return number < 0 ? 0 : number;
 }
 

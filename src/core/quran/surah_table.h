@@ -30,7 +30,4 @@ std::string TranslateKey(std::string_view key, int mode, std::string_view a, std
 // juz or stretch node is current.
 int GetSandV(std::string_view currentKey, bool verse);
 
-// A whole decimal number, or -1 when the text is anything else.
-int ParseNumber(std::string_view text);
-
 }  // namespace qalamora

@@ -1,16 +1,17 @@
 #include "quran/text_catalogue.h"
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
 
 std::vector<std::string> CatalogueTexts(const ProgramFolder& folder) {
-  return folder.IniSections(kCatalogueFile);
+  return IniSections(folder, kCatalogueFile);
 }
 
 std::string CatalogueValue(const ProgramFolder& folder, std::string_view text,
                            std::string_view key) {
-  return folder.ReadIniValue(kCatalogueFile, text, key);
+  return ReadIniValue(folder, kCatalogueFile, text, key);
 }
 
 std::vector<std::string> OfferedTexts(const ProgramFolder& folder) {

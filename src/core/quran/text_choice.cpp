@@ -4,6 +4,7 @@
 
 #include "quran/text_catalogue.h"
 #include "quran/verse_key.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 
@@ -28,7 +29,7 @@ TextChoiceSaved SaveTrn(const ProgramFolder& folder, const std::vector<TextChoic
   int count = 0;
   bool picture = false;
   for (const TextChoice& node : nodes) {
-    written &= folder.WriteIniValue(kCatalogueFile, node.key, "inuse", node.checked ? "1" : "0");
+    written &= WriteIniValue(folder, kCatalogueFile, node.key, "inuse", node.checked ? "1" : "0");
     if (!node.checked) continue;
     ++count;
     picture |= node.key == kPictureText;

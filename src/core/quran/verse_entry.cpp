@@ -1,14 +1,14 @@
 #include "quran/verse_entry.h"
 
 #include "storage/entry_file.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 
 namespace qalamora {
 
 std::string ReadFile(const ProgramFolder& folder, std::string_view key, std::string_view name,
                      std::string_view section) {
-  const std::string entry =
-      folder.ReadIniValue("/data/translation/" + std::string(name) + ".ini", section, key);
+  const std::string entry = ReadIniValue(folder, TextFilePath(name), section, key);
   if (entry.empty()) return EmptyEntryText(folder, key, name);
   return WithoutSlashes(entry);
 }

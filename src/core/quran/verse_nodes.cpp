@@ -2,11 +2,15 @@
 
 #include "quran/surah_table.h"
 #include "storage/data_files.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
+
+constexpr int kJuzRows = 136;  // the stretches of "/data/juz.ini"
 
 struct Stretch {
   int first = 0, last = 0, surah = 0, juz = 0;
@@ -19,8 +23,10 @@ std::optional<Stretch> ParseStretch(const std::string& row) {
   const std::string stretch = GetBefore(row, "@");
   const std::string range = GetBefore(stretch, ":");
   if (range.find('-') == std::string::npos) return std::nullopt;
-  Stretch s{ParseNumber(GetBefore(range, "-")), ParseNumber(GetAfter(range, "-")),
-            ParseNumber(GetAfter(stretch, ":")), ParseNumber(GetAfter(row, "@"))};
+  Stretch s{WholeNumber(GetBefore(range, "-")).value_or(-1),
+            WholeNumber(GetAfter(range, "-")).value_or(-1),
+            WholeNumber(GetAfter(stretch, ":")).value_or(-1),
+            WholeNumber(GetAfter(row, "@")).value_or(-1)};
   const int verses = SurahVerseCount(s.surah);
   if (verses == 0 || s.juz < 1 || s.juz > 30 || s.first < 1 || s.first > s.last || s.last > verses)
     return std::nullopt;
@@ -44,15 +50,24 @@ std::vector<TreeNodeData> createQuranDir() {
   return nodes;
 }
 
+int JuzOfVerse(const ProgramFolder& folder, int surah, int verse) {
+  for (int row = 1; row <= kJuzRows; ++row) {
+    const std::optional<Stretch> s =
+        ParseStretch(ReadIniValue(folder, kJuzFile, kJuzSection, std::to_string(row)));
+    if (s && s->surah == surah && s->first <= verse && verse <= s->last) return s->juz;
+  }
+  return 0;
+}
+
 std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder) {
   std::vector<TreeNodeData> nodes;
-  nodes.reserve(30 + 136 + kVerseCount);
+  nodes.reserve(30 + kJuzRows + kVerseCount);
   for (int juz = 1; juz <= 30; ++juz)
     nodes.push_back(
         {"root" + std::to_string(juz), "Juz " + std::to_string(juz), "", true, true, std::nullopt});
-  for (int row = 1; row <= 136; ++row) {
+  for (int row = 1; row <= kJuzRows; ++row) {
     const auto stretch =
-        ParseStretch(folder.ReadIniValue(kJuzFile, kJuzSection, std::to_string(row)));
+        ParseStretch(ReadIniValue(folder, kJuzFile, kJuzSection, std::to_string(row)));
     if (!stretch) continue;
     const std::string surah = std::to_string(stretch->surah);
     const std::string key = "j" + std::to_string(stretch->juz) + "_root_" + surah;

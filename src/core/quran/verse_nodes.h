@@ -33,6 +33,10 @@ std::vector<TreeNodeData> createQuranDir();
 // (keys 1 to 136) and its verses. A missing or malformed row adds nothing.
 std::vector<TreeNodeData> CreateJuzNode(const ProgramFolder& folder);
 
+// The juz of a verse by the stretches of "/data/juz.ini"; 0 when no stretch
+// holds it.
+int JuzOfVerse(const ProgramFolder& folder, int surah, int verse);
+
 // "2 - Surah al-Baqarah" with the surah number as data, for all 114 surahs.
 std::vector<ComboItem> CreateSurahCombo();
 

@@ -5,6 +5,7 @@
 
 #include "quran/surah_table.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 
 namespace qalamora {
@@ -13,14 +14,9 @@ namespace {
 // A number typed as digits, blanks around it allowed. Too large a number stays
 // a number (it is out of range, not "non numeric").
 std::optional<int> TypedNumber(std::string_view text) {
-  const std::string digits = Trim(text);
-  if (digits.empty()) return std::nullopt;
-  long long value = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = std::min<long long>(value * 10 + (c - '0'), std::numeric_limits<int>::max());
-  }
-  return static_cast<int>(value);
+  const std::optional<long long> value = DigitsNumber(Trim(text));
+  if (!value) return std::nullopt;
+  return static_cast<int>(std::min<long long>(*value, std::numeric_limits<int>::max()));
 }
 
 VerseTarget Refused(Notice notice, GoFocus focus = GoFocus::None) {

@@ -3,6 +3,7 @@
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
 #include "storage/entry_file.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 
@@ -28,7 +29,7 @@ std::string GetQuranTextc(const ProgramFolder& folder, std::string_view referenc
 
 std::string GetQuranTExtfromIni(const ProgramFolder& folder, std::string_view section,
                                 std::string_view key) {
-  return folder.ReadIniValue("/data/translation/wardan.ini", section, key);
+  return ReadIniValue(folder, TextFilePath("wardan"), section, key);
 }
 
 std::string ReadCdEntry(const ProgramFolder& folder, std::string_view text, std::string_view key) {

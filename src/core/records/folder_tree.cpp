@@ -4,12 +4,13 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
+#include "quran/verse_links.h"
 #include "records/folder_records.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 
@@ -21,8 +22,8 @@ std::vector<TreeNodeData> FolderTree(const ProgramFolder& folder) {
     if (!section.starts_with('*')) {
       const std::string surah = GetBefore(section, "_");
       if (groups.insert("q" + surah).second)
-        nodes.push_back({"q" + surah, surah + "-" + SurahName(ParseNumber(surah)), "root1", true,
-                         false, std::nullopt});
+        nodes.push_back({"q" + surah, surah + "-" + SurahName(WholeNumber(surah).value_or(-1)),
+                         "root1", true, false, std::nullopt});
       nodes.push_back({"q" + section, "Ayat " + GetAfter(section, "_"), "q" + surah, false, false,
                        std::nullopt});
       continue;
@@ -43,8 +44,8 @@ std::vector<TreeNodeData> FolderTree(const ProgramFolder& folder) {
       if (!linked.insert(verse).second) continue;
       const std::string surah = GetBefore(verse, "_");
       if (groups.insert("l" + surah).second)
-        nodes.push_back({"l" + surah, surah + "-" + SurahName(ParseNumber(surah)), "root3", true,
-                         false, std::nullopt});
+        nodes.push_back({"l" + surah, surah + "-" + SurahName(WholeNumber(surah).value_or(-1)),
+                         "root3", true, false, std::nullopt});
       nodes.push_back(
           {"l" + verse, "Ayat " + GetAfter(verse, "_"), "l" + surah, false, false, std::nullopt});
     }

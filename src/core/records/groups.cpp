@@ -3,27 +3,23 @@
 #include <optional>
 
 #include "quran/surah_table.h"
-#include "records/record_keys.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
+#include "storage/record_keys.h"
+#include "text/string_edit.h"
 
 namespace qalamora {
 namespace {
 
 constexpr std::string_view kTitle = "Verse Group";
 
+// "0" is an empty group's list.
 std::vector<std::string> SplitVerses(std::string_view list) {
-  std::vector<std::string> keys;
-  if (list.empty() || list == "0") return keys;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = list.find(',', start);
-    std::string_view key = list.substr(start, comma - start);
-    if (!key.empty()) keys.emplace_back(key);
-    if (comma == std::string_view::npos) return keys;
-    start = comma + 1;
-  }
+  if (list == "0") return {};
+  const std::vector<std::string_view> keys = NonEmptyPieces(list, ",");
+  return {keys.begin(), keys.end()};
 }
 
 std::optional<Notice> NameProblem(std::string_view name) {

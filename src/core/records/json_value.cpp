@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 
 namespace qalamora {
@@ -138,7 +139,8 @@ class Parser {
     if (pos_ == digits || pos_ - digits > 18) return fail("not a whole number");
     if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E'))
       return fail("not a whole number");
-    out = JsonValue::Number(std::stoll(std::string(text_.substr(start, pos_ - start))));
+    // At most 18 digits: always a long long.
+    out = JsonValue::Number(*WholeNumber<long long>(text_.substr(start, pos_ - start)));
     return true;
   }
 

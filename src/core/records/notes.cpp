@@ -1,9 +1,10 @@
 #include "records/notes.h"
 
-#include "records/record_keys.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
+#include "storage/record_keys.h"
 
 namespace qalamora {
 

@@ -2,7 +2,8 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
-#include "records/reading_records.h"
+#include "reading/reading_records.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
@@ -35,7 +36,7 @@ int GetTrackedH(const ProgramFolder& folder, std::string_view book) {
 }
 
 int GetComul(const ProgramFolder& folder, std::string_view book) {
-  return HadithNumber(folder.ReadIniValue(kBookListFile, book, "tos")).value_or(0);
+  return HadithNumber(ReadIniValue(folder, kBookListFile, book, "tos")).value_or(0);
 }
 
 std::vector<StatsRow> CreateTrack(const ProgramFolder& folder) {
@@ -54,7 +55,7 @@ std::vector<StatsRow> CreateTrack(const ProgramFolder& folder) {
 
 HadithTrack CreateHadithTRack(const ProgramFolder& folder) {
   HadithTrack track;
-  const int books = static_cast<int>(folder.IniSections(kBookListFile).size());
+  const int books = static_cast<int>(IniSections(folder, kBookListFile).size());
   long long readSum = 0, totalSum = 0;
   for (int b = 1; b <= books; ++b) {
     const std::string book = std::to_string(b);
@@ -79,7 +80,7 @@ HadithTrack CreateHadithTRack(const ProgramFolder& folder) {
 ReadingStats LoadStats(const ProgramFolder& folder) {
   ReadingStats stats;
   long long read = 0;
-  for (const std::string& section : folder.IniSections(kTrackedFile))
+  for (const std::string& section : IniSections(folder, kTrackedFile))
     read += KeyCount(folder, kTrackedFile, section);
   stats.quranPercentText =
       "You have navigate over " + PercentText(read, kVerseCount) + "% of Al-Quran.";

@@ -10,7 +10,6 @@ namespace qalamora {
 
 class ProgramFolder;
 
-inline constexpr std::string_view kBackupFolder = "/data/backup";
 inline constexpr size_t kBackupsKept = 7;
 
 // "qalamora-records-2026-12-13.json" for the ISO date "2026-12-13".

@@ -7,20 +7,23 @@
 
 #include "hadith/hadith_store.h"
 #include "quran/verse_key.h"
+#include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/groups.h"
+#include "records/hadith_corrections.h"
 #include "records/notes.h"
-#include "records/record_keys.h"
 #include "records/records_json.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "storage/atomic_file.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
 #include "storage/settings_table.h"
+#include "storage/record_keys.h"
 
 namespace qalamora {
 namespace {
@@ -192,12 +195,19 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
       IniFileLock(folder.Path(kBookmarkFile)),     IniFileLock(folder.Path(kFloatFile)),
       IniFileLock(folder.Path(kGroupFile)),        IniFileLock(folder.Path(kNotesFile)),
       IniFileLock(folder.Path(kSavedLookupsFile)), IniFileLock(folder.Path(kSavedResultsFile)),
-      IniFileLock(folder.Path(kLinkFile)),         IniFileLock(folder.Path(kSettingsFile))};
+      IniFileLock(folder.Path(kLinkFile)),         IniFileLock(folder.Path(kCorrectionFile)),
+      IniFileLock(folder.Path(kSettingsFile))};
   // A tag of an item this folder does not hold could never be shown or opened.
   for (size_t i = 0; i < set.tags.size(); ++i) {
     if (NamesAVerseOrHadith(folder, set.tags[i].item)) continue;
     report.error = "tags[" + std::to_string(i) + "].item " + set.tags[i].item +
                    " names no verse or hadith of this folder; nothing was imported.";
+    return report;
+  }
+  for (size_t i = 0; i < set.corrections.size(); ++i) {
+    if (NamesAVerseOrHadith(folder, set.corrections[i].item)) continue;
+    report.error = "corrections[" + std::to_string(i) + "].item " + set.corrections[i].item +
+                   " names no hadith of this folder; nothing was imported.";
     return report;
   }
 
@@ -316,6 +326,33 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
       },
       incomingLinks);
 
+  PendingFile correctionFile(folder, kCorrectionFile);
+  ImportCount corrections{"hadith corrections"};
+  for (const HadithCorrection& c : set.corrections) {
+    const HadithParts parts = TrimmedParts(c.parts);
+    if (correctionFile.hasSection(c.item)) {
+      // The reader's own correction here is never replaced.
+      const PendingFile::Section& held = correctionFile.section(c.item);
+      auto part = [&](std::string_view key) {
+        return DecodeNoteText(held.value(key).value_or(""));
+      };
+      if (HadithParts{part("sanad"), part("matan"), part("notes")} == parts) {
+        ++corrections.duplicates;
+      } else {
+        report.remarks.push_back("The correction of hadith " + c.item.substr(1) +
+                                 " was not taken: this folder keeps its own correction of it.");
+      }
+      continue;
+    }
+    for (auto [key, text] : {std::pair{"sanad", &parts.sanad}, std::pair{"matan", &parts.matan},
+                             std::pair{"notes", &parts.notes}}) {
+      const std::string stored = EncodeNoteText(*text);
+      correctionFile.add(c.item, key, std::string(IniValueText(stored)), stored);
+    }
+    correctionFile.add(c.item, "date", c.date);
+    ++corrections.added;
+  }
+
   ImportCount mark{"system mark"};
   bool setMark = false;
   if (!set.systemMark.empty()) {
@@ -339,8 +376,8 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     report.error = "Could not write " + what + "; nothing was imported.";
     return report;
   };
-  for (PendingFile* file :
-       {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile, &linkFile}) {
+  for (PendingFile* file : {&tagFile, &floatFile, &groupFile, &noteFile, &lookupFile, &searchFile,
+                            &linkFile, &correctionFile}) {
     if (!file->changes()) continue;
     written.emplace_back(file->path());
     if (!file->commit()) return undo(file->path());
@@ -349,7 +386,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     written.emplace_back(folder.Path(kSettingsFile));
     if (!WriteSetting(folder, Setting::kBmark, set.systemMark)) return undo("the system mark");
   }
-  report.counts = {tags, mark, floats, groups, notes, lookups, results, links};
+  report.counts = {tags, mark, floats, groups, notes, lookups, results, links, corrections};
   report.ok = true;
   return report;
 }

@@ -25,6 +25,7 @@ struct ImportReport {
 // Adds the records of `set` that the folder does not hold. A tag, float,
 // group, note or search result whose key is taken gets the next free one; a
 // saved lookup whose name is taken by another text gets the name " (2)", ...
+// A hadith the folder holds a correction of keeps it.
 // When a file cannot be written, the files already written are put back.
 ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set);
 

@@ -4,6 +4,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_key.h"
 #include "records/json_value.h"
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 
 namespace qalamora {
@@ -21,7 +22,8 @@ std::string Reference(const ProgramFolder& folder, std::string_view item) {
   }
   const size_t bar = item.find('_');
   if (bar == std::string_view::npos) return "";
-  const int surah = ParseNumber(item.substr(0, bar)), verse = ParseNumber(item.substr(bar + 1));
+  const int surah = WholeNumber(item.substr(0, bar)).value_or(-1),
+            verse = WholeNumber(item.substr(bar + 1)).value_or(-1);
   if (surah < 1 || verse < 1) return "";
   return std::to_string(verse) + ":" + std::to_string(surah);
 }
@@ -171,6 +173,15 @@ std::string RecordsToJson(const ProgramFolder& folder, const RecordsSet& set) {
     record.set("caption", Text(l.caption));
     record.set("date", Text(l.date));
   }
+  JsonValue& corrections = root.set("corrections", JsonValue::Array());
+  for (const HadithCorrection& c : set.corrections) {
+    JsonValue& record = corrections.push(JsonValue::Object());
+    SetItem(record, folder, c.item);
+    record.set("sanad", Text(c.parts.sanad));
+    record.set("matan", Text(c.parts.matan));
+    record.set("notes", Text(c.parts.notes));
+    record.set("date", Text(c.date));
+  }
   return WriteJson(root);
 }
 
@@ -315,6 +326,28 @@ RecordsFromJsonResult RecordsFromJson(std::string_view json) {
       return failed();
     }
     set.links.push_back(std::move(l));
+  }
+  // Files written before corrections were kept have none.
+  if (!r.array(root, "corrections", list)) return failed();
+  for (size_t i = 0; i < list->size(); ++i) {
+    const std::string place = Place("corrections", i);
+    const JsonValue& v = (*list)[i];
+    HadithCorrection c;
+    if (!r.object(v, place) || !r.name(v, place, "item", c.item, true) ||
+        !r.text(v, place, "sanad", c.parts.sanad, false) ||
+        !r.text(v, place, "matan", c.parts.matan, false) ||
+        !r.text(v, place, "notes", c.parts.notes, false) ||
+        !r.text(v, place, "date", c.date, false) || !r.oneLine(place, "date", c.date))
+      return failed();
+    if (!c.item.starts_with('*')) {
+      r.fail(place + ".item", "is not a hadith");
+      return failed();
+    }
+    if (TrimmedParts(c.parts).empty()) {
+      r.fail(place, "holds no text");
+      return failed();
+    }
+    set.corrections.push_back(std::move(c));
   }
   return {std::move(set), ""};
 }

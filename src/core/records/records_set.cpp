@@ -1,12 +1,13 @@
 #include "records/records_set.h"
 
 #include "lookup/saved_lookups.h"
+#include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/groups.h"
+#include "records/hadith_corrections.h"
 #include "records/notes.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "search/saved_results.h"
 #include "storage/program_folder.h"
 
@@ -30,6 +31,7 @@ RecordsSet ReadRecords(const ProgramFolder& folder) {
   for (StoredResult& result : AllSavedResults(folder))
     set.searchResults.push_back({std::move(result.key), std::move(result.record)});
   set.links = ReadLinks(folder);
+  set.corrections = AllCorrections(folder);
   return set;
 }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
+#include "records/hadith_corrections.h"
 
 namespace qalamora {
 
@@ -45,6 +46,7 @@ struct RecordsSet {
   std::vector<Lookup> lookups;
   std::vector<SearchResult> searchResults;
   std::vector<VerseLink> links;
+  std::vector<HadithCorrection> corrections;
 
   bool operator==(const RecordsSet&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "records/system_mark.h"
 
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"

@@ -6,12 +6,13 @@
 #include "hadith/hadith_page.h"
 #include "quran/surah_table.h"
 #include "quran/verse_key.h"
-#include "records/record_keys.h"
-#include "search/text_match.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
+#include "storage/ini_writer.h"
 #include "storage/program_folder.h"
+#include "storage/record_keys.h"
 #include "text/html_text.h"
+#include "text/text_match.h"
 
 namespace qalamora {
 namespace {

@@ -1,7 +1,7 @@
 #include "search/match_highlight.h"
 
 #include "quran/page_skeleton.h"
-#include "search/marked_match.h"
+#include "text/marked_match.h"
 #include "text/windows1256.h"
 
 namespace qalamora {

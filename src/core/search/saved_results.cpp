@@ -1,30 +1,23 @@
 #include "search/saved_results.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "hadith/hadith_store.h"
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "storage/cinifile.h"
 #include "storage/file_lock.h"
+#include "storage/folder_ini.h"
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/string_edit.h"
 #include "text/windows1256.h"
 
 namespace qalamora {
 namespace {
-
-// A whole decimal number of 64 bits, or nullopt.
-std::optional<int64_t> WholeNumber(std::string_view text) {
-  int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // The query as the code-page file keeps it: a character the code page lacks
 // as a numeric character reference, and an "&" that would begin one as
@@ -46,7 +39,7 @@ std::string StoredQuery(std::string_view utf8Query) {
 // A decimal reference's character, or nullopt for what is no reference.
 std::optional<char32_t> Reference(std::string_view digits) {
   if (digits.empty() || digits.size() > 7) return std::nullopt;
-  const std::optional<int64_t> n = WholeNumber(digits);
+  const std::optional<int64_t> n = WholeNumber<int64_t>(digits);
   if (!n || *n <= 0 || *n > 0x10FFFF || (*n >= 0xD800 && *n <= 0xDFFF)) return std::nullopt;
   return static_cast<char32_t>(*n);
 }
@@ -114,12 +107,12 @@ std::optional<std::string> SaveResult(const ProgramFolder& folder, std::string_v
   const std::vector<std::string> keys = IniStore::Shared().keys(path, kSavedResultsSection);
   int64_t last = 1;
   if (!keys.empty()) {
-    if (const auto n = WholeNumber(keys.back())) {
+    if (const auto n = WholeNumber<int64_t>(keys.back())) {
       last = *n;
     } else {
       // A hand-written name last: go on after the largest number instead.
       for (const std::string& key : keys)
-        if (const auto k = WholeNumber(key)) last = std::max(last, *k);
+        if (const auto k = WholeNumber<int64_t>(key)) last = std::max(last, *k);
     }
   }
   auto taken = [&keys](const std::string& name) {
@@ -169,7 +162,7 @@ std::vector<SavedResult> ReadSavedResults(const ProgramFolder& folder) {
   std::vector<SavedResult> out;
   const std::string path = folder.Path(kSavedResultsFile);
   for (const std::string& key : IniStore::Shared().keys(path, kSavedResultsSection)) {
-    const std::string record = folder.ReadIniValue(kSavedResultsFile, kSavedResultsSection, key);
+    const std::string record = ReadIniValue(folder, kSavedResultsFile, kSavedResultsSection, key);
     if (!record.empty()) out.push_back(ParseRecord(key, record));
   }
   return out;

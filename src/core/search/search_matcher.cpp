@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "search/letter_variants.h"
-#include "search/marked_match.h"
-#include "search/text_match.h"
+#include "text/letter_variants.h"
+#include "text/marked_match.h"
+#include "text/text_match.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
 

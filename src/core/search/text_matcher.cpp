@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
-#include "search/case_key.h"
-#include "search/marked_match.h"
+#include "text/case_key.h"
+#include "text/marked_match.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "storage/cinifile.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 #include "yield_hook.h"
 
@@ -43,7 +43,7 @@ class TextReader {
   TextReader(const ProgramFolder& folder, const std::string& text, const std::vector<int>& surahs)
       : folder_(folder),
         text_(text),
-        document_(IniStore::Shared().document(folder.Path("/data/translation/" + text + ".ini"))) {
+        document_(IniStore::Shared().document(folder.Path(TextFilePath(text)))) {
     const std::string_view bytes = document_->bytes();
     slashes_ = std::memchr(bytes.data(), '/', bytes.size()) ||
                std::memchr(bytes.data(), '\\', bytes.size());
@@ -77,11 +77,9 @@ class TextReader {
       const std::string_view name = bytes.substr(key.nameBegin, key.nameEnd - key.nameBegin);
       if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0')
         continue;
-      unsigned verse = 0;
-      const char* end = name.data() + name.size();
-      auto [at, error] = std::from_chars(name.data() + prefix.size(), end, verse);
-      if (error != std::errc() || at != end || verse < 1 || verse > spans.size()) continue;
-      if (!spans[verse - 1]) spans[verse - 1] = {key.valueBegin, key.valueEnd - key.valueBegin};
+      const std::optional<unsigned> verse = WholeNumber<unsigned>(name.substr(prefix.size()));
+      if (!verse || *verse < 1 || *verse > spans.size()) continue;
+      if (!spans[*verse - 1]) spans[*verse - 1] = {key.valueBegin, key.valueEnd - key.valueBegin};
     }
   }
 

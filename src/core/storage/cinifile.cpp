@@ -1,11 +1,10 @@
 #include "storage/cinifile.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "storage/ini_document.h"
 #include "storage/ini_store.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -78,22 +77,6 @@ void cInifile::EnumerateAllSections(std::vector<std::string>& names, int& count)
   SplitAtNuls(Sections(), names, count, true);
 }
 
-int32_t cInifile::CLngDefault(std::string_view text, int32_t fallback) {
-  // The text as a whole must be a number; surrounding blanks are allowed.
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return fallback;
-  double number = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-    return fallback;
-  // Fractions round half to even, as the program's conversion did.
-  const double rounded = std::nearbyint(number);
-  if (rounded < -2147483648.0 || rounded > 2147483647.0) return fallback;
-  return static_cast<int32_t>(rounded);
-}
-
 void cInifile::SaveFormPosition(const FormPlacement& window) {
   const std::string savedKey = Key;
   if (!window.minimised) {
@@ -119,7 +102,7 @@ void cInifile::LoadFormPosition(FormPlacement& window, ScreenSize screen, int mi
   Default = "FAIL";
   auto read = [&](const char* name, int current) {
     Key = name;
-    return CLngDefault(Value(), current);
+    return RoundedNumber(Value()).value_or(current);
   };
   int left = read("Left", window.left), top = read("Top", window.top);
   int width = read("Width", window.width), height = read("Height", window.height);
@@ -140,7 +123,7 @@ void cInifile::LoadFormPosition(FormPlacement& window, ScreenSize screen, int mi
     window = {left, top, width, height, window.minimised, window.maximised};
   Key = "Maximised";
   Default = "FAIL";
-  if (CLngDefault(Value(), 0) != 0) window.maximised = true;
+  if (RoundedNumber(Value()).value_or(0) != 0) window.maximised = true;
   Key = savedKey;
   Default = savedDefault;
 }

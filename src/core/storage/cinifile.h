@@ -43,8 +43,6 @@ class cInifile {
   void LoadFormPosition(FormPlacement& window, ScreenSize screen, int minWidth = 0,
                         int minHeight = 0, int pixel = 1);
 
-  static int32_t CLngDefault(std::string_view text, int32_t fallback);
-
   int32_t LastReturnCode() const { return lastReturnCode_; }
   bool Success() const { return lastReturnCode_ != 0; }
 

@@ -150,6 +150,14 @@ bool IniStore::append(std::string_view path, const std::vector<IniEntry>& entrie
   return edit(path, [&](IniDocument& d) { return d.append(entries); });
 }
 
+bool IniStore::replaceSection(std::string_view path, std::string_view section,
+                              const std::vector<IniEntry>& entries) {
+  return edit(path, [&](IniDocument& d) {
+    const bool removed = d.removeSection(section);
+    return d.append(entries) || removed;
+  });
+}
+
 bool IniStore::replaceFile(std::string_view path, std::string bytes) {
   std::lock_guard lock(mutex_);
   Entry& entry = load(path);

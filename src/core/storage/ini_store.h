@@ -40,6 +40,11 @@ class IniStore {
   bool removeSection(std::string_view path, std::string_view section);
   // Many new keys in one atomic rewrite (IniDocument::append).
   bool append(std::string_view path, const std::vector<IniEntry>& entries);
+  // The section's keys replaced by `entries` (all of that section) in one
+  // atomic rewrite, so a reader never finds half of the old record and half
+  // of the new; a new section goes at the end.
+  bool replaceSection(std::string_view path, std::string_view section,
+                      const std::vector<IniEntry>& entries);
 
   // Writes a whole new file (used by the data tools for bulk output).
   bool replaceFile(std::string_view path, std::string bytes);

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <vector>
 
 #include "storage/atomic_file.h"
 #include "storage/cinifile.h"
+#include "storage/folder_ini.h"
 #include "storage/reader_overlay.h"
 #include "storage/settings_table.h"
 
@@ -35,7 +34,7 @@ std::string TrimmedRoot(std::string root) {
 }  // namespace
 
 ProgramFolder::ProgramFolder(std::string root)
-    : root_(TrimmedRoot(std::move(root))), tempFolder_(root_ + "/temp") {
+    : root_(TrimmedRoot(std::move(root))), tempFolder_(TrimmedRoot(Path(kTempFolder))) {
   // A folder that is missing is not an installed one: it fails as it always did.
   if (::access(ToFsPath(root_).c_str(), W_OK) != 0 && errno != ENOENT)
     Overlay(ReaderFoldersFromEnvironment());
@@ -63,58 +62,6 @@ void ProgramFolder::Overlay(const ReaderFolders& reader) {
   if (storageProblem_.empty())
     storageProblem_ = "Qalamora cannot make the folder for its pages, \"" + tempFolder_ +
                       "\". Pages cannot be shown.";
-}
-
-std::string ProgramFolder::ReadIniValue(std::string_view relative, std::string_view section,
-                                        std::string_view key) const {
-  return ReadWith(Path(relative), section, key, "");
-}
-
-bool ProgramFolder::WriteIniValue(std::string_view relative, std::string_view section,
-                                  std::string_view key, std::string_view value) const {
-  cInifile ini;
-  ini.path = Path(relative);
-  ini.Section = section;
-  ini.Key = key;
-  ini.Value(value);
-  return ini.Success();
-}
-
-std::vector<std::string> ProgramFolder::IniKeys(std::string_view relative,
-                                                std::string_view section) const {
-  cInifile ini;
-  ini.path = Path(relative);
-  ini.Section = section;
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateCurrentSection(names, count);
-  names.erase(names.begin());  // the list is numbered from 1
-  return names;
-}
-
-std::vector<std::string> ProgramFolder::IniSections(std::string_view relative) const {
-  cInifile ini;
-  ini.path = Path(relative);
-  std::vector<std::string> names;
-  int count = 0;
-  ini.EnumerateAllSections(names, count);
-  names.erase(names.begin());
-  return names;
-}
-
-bool ProgramFolder::IniKeyExists(std::string_view relative, std::string_view section,
-                                 std::string_view key) const {
-  const std::vector<std::string> names = IniKeys(relative, section);
-  return std::ranges::find(names, key) != names.end();
-}
-
-std::string ProgramFolder::ReadIni(std::string_view fullPath, std::string_view section,
-                                   std::string_view key) {
-  return ReadWith(std::string(fullPath), section, key, "0");
-}
-
-std::string ProgramFolder::ReadINILang(std::string_view key, std::string_view section) const {
-  return ReadWith(Path(kTranslationInfoFile), section, key, "");
 }
 
 std::string ProgramFolder::GetCdPath() const { return ReadSetting(*this, Setting::kCdPath); }

@@ -1,6 +1,7 @@
 #pragma once
-// The program folder and the shared routines that read and write below it.
-// Every relative path begins with "\" or "/" and is appended to the root as is.
+// The program folder: its root and the paths below it. Every relative path
+// begins with "\" or "/" and is appended to the root as is. INI values below
+// it are read and written through folder_ini.h.
 // A program folder that exists but cannot be written (an installed program)
 // is overlaid by the reader's own folder (reader_overlay.h): paths keep the
 // program folder's form, and the storage below them reads and writes the
@@ -30,23 +31,6 @@ class ProgramFolder {
   // Why the reader's folder could not be made, naming it; empty when all is well.
   // The program then still shows verses, but keeps no change.
   const std::string& StorageProblem() const { return storageProblem_; }
-
-  std::string ReadIniValue(std::string_view relative, std::string_view section,
-                           std::string_view key) const;
-  bool WriteIniValue(std::string_view relative, std::string_view section, std::string_view key,
-                     std::string_view value) const;
-  // Key names of a section, and section names of a file, in file order.
-  std::vector<std::string> IniKeys(std::string_view relative, std::string_view section) const;
-  std::vector<std::string> IniSections(std::string_view relative) const;
-  // Exact, case-sensitive comparison against the section's key names.
-  bool IniKeyExists(std::string_view relative, std::string_view section,
-                    std::string_view key) const;
-
-  // Full path, default "0".
-  static std::string ReadIni(std::string_view fullPath, std::string_view section,
-                             std::string_view key);
-  // From the translation information file; note: key first, section second.
-  std::string ReadINILang(std::string_view key, std::string_view section) const;
 
   std::string GetCdPath() const;
   bool CdDataAvailable() const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "storage/atomic_file.h"
+#include "storage/data_files.h"
 #include "storage/reader_folder.h"
 
 namespace qalamora {
@@ -27,9 +28,14 @@ std::vector<Overlay>& Overlays() {
   return overlays;
 }
 
-constexpr std::array<std::string_view, 4> kMergedFiles = {"/data/texture.ini", "/data/textopt.ini",
-                                                          "/data/hadith/e-books.ini",
-                                                          "/data/hadith/config.ini"};
+// The shipped files whose new keys reach the reader's copy (shipped_merge.h),
+// in the form PlacesOf compares, made once: every file access asks.
+const std::array<std::string, 4>& MergedFiles() {
+  static const std::array<std::string, 4> files = {
+      ToFsPath(kSettingsFile), ToFsPath(kCatalogueFile), ToFsPath(kBookListFile),
+      ToFsPath(kHadithConfigFile)};
+  return files;
+}
 
 bool IsFolder(const std::string& fsPath) {
   struct stat st {};
@@ -57,7 +63,7 @@ FilePlaces PlacesOf(std::string_view programPath) {
     const std::string_view relative = std::string_view(places.shipped).substr(root.size());
     places.overlaid = true;
     if (!overlay.readerRoot.empty()) places.reader = overlay.readerRoot + std::string(relative);
-    for (std::string_view merged : kMergedFiles) places.mergesShipped |= relative == merged;
+    for (const std::string& merged : MergedFiles()) places.mergesShipped |= relative == merged;
     break;
   }
   return places;

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <optional>
 
+#include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -38,7 +40,7 @@ constexpr SettingRow kRows[] = {
     {Setting::kCabhead, "execute", "cabhead", "0", kText},
     {Setting::kBmark, "execute", "bmark", "0", kText},
     {Setting::kMushafPage, "execute", "mushafpage", "1", kText},
-    // The verse "Flag For Linkage" chose (records/verse_links.h).
+    // The verse "Flag For Linkage" chose (quran/verse_links.h).
     {Setting::kLinkFlag, "execute", "linkflag", "", kText},
     // The main window as the reader left it (storage/window_placement.h).
     {Setting::kWindowPlacement, "window", "placement", "", kText},
@@ -206,13 +208,9 @@ constexpr std::array<std::string_view, 148> kColourNames = {
 };
 
 bool IsFontSize(std::string_view value) {
-  if (value.empty() || value.size() > 3 || value.front() == '0') return false;
-  int size = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') return false;
-    size = size * 10 + (c - '0');
-  }
-  return size >= kMinFontSize && size <= kMaxFontSize;
+  if (value.size() > 3 || value.starts_with('0')) return false;
+  const std::optional<long long> size = DigitsNumber(value);
+  return size && *size >= kMinFontSize && *size <= kMaxFontSize;
 }
 
 bool IsColour(std::string_view value) {
@@ -269,7 +267,7 @@ std::string ReadSetting(const ProgramFolder& folder, Setting setting) {
 
 bool WriteSetting(const ProgramFolder& folder, Setting setting, std::string_view value) {
   const SettingRow& row = SettingRowOf(setting);
-  return folder.WriteIniValue(kSettingsFile, row.section, row.key, value);
+  return WriteIniValue(folder, kSettingsFile, row.section, row.key, value);
 }
 
 }  // namespace qalamora

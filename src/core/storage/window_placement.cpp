@@ -1,22 +1,16 @@
 #include "storage/window_placement.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
 
-std::optional<int> WholeNumber(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || at != end) return std::nullopt;
-  return value;
-}
 
 }  // namespace
 

@@ -15,15 +15,26 @@ std::string Replaced(std::string_view text, std::string_view from, std::string_v
   return out;
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts;
   size_t start = 0;
   for (size_t at = text.find(separator); at != std::string_view::npos;
        at = text.find(separator, start)) {
-    parts.emplace_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start, at - start));
     start = at + separator.size();
   }
-  parts.emplace_back(text.substr(start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  const std::vector<std::string_view> views = SplitViews(text, separator);
+  return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> NonEmptyPieces(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> parts = SplitViews(text, separator);
+  std::erase_if(parts, [](std::string_view part) { return part.empty(); });
   return parts;
 }
 

@@ -6,6 +6,7 @@
 #include "quran/quran_session.h"
 #include "quran/verse_entry.h"
 #include "show_temp_page.h"
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "text/before_after.h"
 #include "text/string_edit.h"
@@ -46,16 +47,16 @@ WordArgument SplitWordArgument(std::string_view argument) {
 }
 
 std::string GetMujamSurahName(const ProgramFolder& folder, std::string_view surah) {
-  return folder.ReadIniValue(kMujamSurahFile, "surah", surah);
+  return ReadIniValue(folder, kMujamSurahFile, kMujamSurahSection, surah);
 }
 
 VerseList BuildVerseList(const ProgramFolder& folder, std::string_view wordArgument) {
   const WordArgument argument = SplitWordArgument(wordArgument);
   VerseList list;
-  list.word = folder.ReadIniValue(kMujamHeadingFile, argument.group, argument.key);
+  list.word = ReadIniValue(folder, kMujamHeadingFile, argument.group, argument.key);
   list.html = WordIndexPageHead() + "<h3>" + list.word + "</h3><hr><br>";
   const std::vector<std::string> references =
-      MappedReferences(folder.ReadIniValue(kMujamMapFile, "pos", argument.key));
+      MappedReferences(ReadIniValue(folder, kMujamMapFile, kMujamMapSection, argument.key));
   if (references.empty()) list.html += kWordExcludedText;
   for (const std::string& reference : references) {
     const std::string verse = GetBefore(reference, ":");

@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/string_edit.h"
+
 namespace qalamora {
-namespace {
-
-std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (true) {
-    const size_t blank = text.find(' ', start);
-    if (blank == std::string_view::npos) break;
-    words.push_back(text.substr(start, blank - start));
-    start = blank + 1;
-  }
-  words.push_back(text.substr(start));
-  return words;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::string PoTongs(std::string_view text, std::string_view word) {
-  const std::vector<std::string_view> words = SplitAtBlanks(text);
+  const std::vector<std::string_view> words = SplitViews(text, " ");
   const int last = static_cast<int>(words.size()) - 1;
   int p = 0;
   for (int i = 0; i <= last; ++i) {

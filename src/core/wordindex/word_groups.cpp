@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "text/string_edit.h"
+
 namespace qalamora {
 namespace {
 
@@ -16,14 +18,8 @@ constexpr int kFirstGroupNumber = 2;
 
 std::vector<WordGroup> MujamLetter() {
   std::vector<WordGroup> groups;
-  size_t start = 0;
-  while (start <= kGroupNames.size()) {
-    size_t end = kGroupNames.find(',', start);
-    if (end == std::string_view::npos) end = kGroupNames.size();
-    groups.push_back({kFirstGroupNumber + static_cast<int>(groups.size()),
-                      std::string(kGroupNames.substr(start, end - start))});
-    start = end + 1;
-  }
+  for (std::string& name : Split(kGroupNames, ","))
+    groups.push_back({kFirstGroupNumber + static_cast<int>(groups.size()), std::move(name)});
   return groups;
 }
 

@@ -7,7 +7,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "storage/cinifile.h"
+#include "quran/translation_info.h"
 #include "storage/software_info.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/program_text.h"
@@ -16,23 +16,14 @@
 namespace qalamora {
 
 QString DataSourcesPage(const ProgramFolder& folder) {
-  cInifile ini;
-  ini.path = folder.Path(kTranslationInfoFile);
-  std::vector<std::string> sections;
-  int sectionCount = 0;
-  ini.EnumerateAllSections(sections, sectionCount);
-  if (sectionCount == 0) return QStringLiteral("<p>No information about the texts was found.</p>");
+  const std::vector<TextSource> sources = TextSources(folder);
+  if (sources.empty()) return QStringLiteral("<p>No information about the texts was found.</p>");
   QString page;
-  for (int s = 1; s <= sectionCount; ++s) {
-    ini.Section = sections[s];
-    std::vector<std::string> keys;
-    int keyCount = 0;
-    ini.EnumerateCurrentSection(keys, keyCount);
-    QString heading = ToQString(sections[s]), entries;
-    for (int k = 1; k <= keyCount; ++k) {
-      ini.Key = keys[k];
-      const QString value = ToQString(ini.Value());
-      if (keys[k] == "name") {
+  for (const TextSource& source : sources) {
+    QString heading = ToQString(source.section), entries;
+    for (const auto& [key, text] : source.entries) {
+      const QString value = ToQString(text);
+      if (key == "name") {
         heading = value;
         continue;
       }
@@ -40,7 +31,7 @@ QString DataSourcesPage(const ProgramFolder& folder) {
           value.startsWith(QLatin1String("http://")) || value.startsWith(QLatin1String("https://"));
       entries +=
           QStringLiteral("%1: %2<br>")
-              .arg(ToQString(keys[k]).toHtmlEscaped(),
+              .arg(ToQString(key).toHtmlEscaped(),
                    address ? QStringLiteral("<a href=\"%1\">%1</a>").arg(value.toHtmlEscaped())
                            : value.toHtmlEscaped());
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/shipped_pages.h"
 #include "ui/widgets/button_row.h"
 
 namespace qalamora {
@@ -41,8 +42,6 @@ frmGenExtract::frmGenExtract(const ProgramFolder& folder, const HtmlViewFactory&
   connect(Command2, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmGenExtract::PrintExtract() {
-  view->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
-}
+void frmGenExtract::PrintExtract() { view->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 }  // namespace qalamora

@@ -14,6 +14,22 @@
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
+namespace {
+
+// The window's own messages; the group records hand out the rest.
+constexpr const char* kTitle = "Verse Group";
+const Notice kNameNotKept{"The name holds a character the program cannot keep.", kTitle,
+                          NoticeIcon::Exclamation};
+const Notice kChooseGroup{"Please choose a group first, or make one with New Group.", kTitle,
+                          NoticeIcon::Information};
+const Notice kChooseVerse{"Please choose a verse of the list first.", kTitle,
+                          NoticeIcon::Information};
+QString DeleteGroupQuestion(const QString& group) {
+  return QStringLiteral("Are you sure to delete the group ") + group +
+         QStringLiteral(" and its list of verses?");
+}
+
+}  // namespace
 
 frmGroup::frmGroup(const ProgramFolder& folder, Prompter& prompter, VerseHost& host,
                    QWidget* parent)
@@ -87,8 +103,7 @@ void frmGroup::NewGroup() {
   if (!typed) return;
   const std::optional<std::string> name = ToProgramText(typed->trimmed());
   if (!name) {
-    ShowNotice(prompter_, {"The name holds a character the program cannot keep.", "Verse Group",
-                           NoticeIcon::Exclamation});
+    ShowNotice(prompter_, kNameNotKept);
     return;
   }
   const GroupResult result = CreateGroup(folder_, *name);
@@ -98,8 +113,7 @@ void frmGroup::NewGroup() {
 
 bool frmGroup::GroupChosen() {
   if (Combo1->currentIndex() >= 0) return true;
-  ShowNotice(prompter_, {"Please choose a group first, or make one with New Group.", "Verse Group",
-                         NoticeIcon::Information});
+  ShowNotice(prompter_, kChooseGroup);
   return false;
 }
 
@@ -133,8 +147,7 @@ void frmGroup::RenameGroup() {
   if (!typed) return;
   const std::optional<std::string> name = ToProgramText(typed->trimmed());
   if (!name) {
-    ShowNotice(prompter_, {"The name holds a character the program cannot keep.", "Verse Group",
-                           NoticeIcon::Exclamation});
+    ShowNotice(prompter_, kNameNotKept);
     return;
   }
   const std::string section = chosenSection();
@@ -145,9 +158,7 @@ void frmGroup::RenameGroup() {
 
 void frmGroup::DeleteGroup() {
   if (!GroupChosen()) return;
-  if (!prompter_.Ask(QStringLiteral("Are you sure to delete the group ") + Combo1->currentText() +
-                         QStringLiteral(" and its list of verses?"),
-                     QStringLiteral("Verse Group")))
+  if (!prompter_.Ask(DeleteGroupQuestion(Combo1->currentText()), QString::fromLatin1(kTitle)))
     return;
   const GroupResult result = qalamora::DeleteGroup(folder_, chosenSection());
   ShowNotice(prompter_, result.notice);
@@ -160,8 +171,7 @@ void frmGroup::RemoveVerse() {
   QListWidgetItem* row = List1->currentItem();
   if (!GroupChosen()) return;
   if (!row) {
-    ShowNotice(prompter_, {"Please choose a verse of the list first.", "Verse Group",
-                           NoticeIcon::Information});
+    ShowNotice(prompter_, kChooseVerse);
     return;
   }
   const std::string key = ToProgramTextMarked(row->data(Qt::UserRole).toString());

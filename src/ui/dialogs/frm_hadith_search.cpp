@@ -17,6 +17,7 @@
 #include "search/search_notices.h"
 #include "text/windows1256.h"
 #include "ui/dialogs/hadith_book_lists.h"
+#include "ui/dialogs/hadith_search_messages.h"
 #include "ui/dialogs/merged_chapter_picker.h"
 #include "ui/dialogs/save_search_result.h"
 #include "ui/dialogs/search_run.h"
@@ -182,8 +183,7 @@ void frmHadithSearch::SearchClicked() {
   const std::optional<std::string> query = ToProgramText(txtSearch->text());
   if (!query) {
     // Searching for a changed text would report hits the reader never asked for.
-    refuse({"The search keyword holds characters that cannot be searched.", "Rejected keywords",
-            NoticeIcon::Information});
+    refuse(hadith_search_messages::kQueryNotSearchable);
     return;
   }
   if (const std::optional<Notice> problem = HadithQueryProblem(*query)) {

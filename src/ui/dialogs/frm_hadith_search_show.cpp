@@ -9,8 +9,10 @@
 #include "hadith/hadith_page.h"
 #include "html_view.h"
 #include "records/item_properties.h"
+#include "storage/shipped_pages.h"
 #include "ui/dialogs/frm_bookmarking.h"
 #include "ui/dialogs/frm_notes.h"
+#include "ui/dialogs/frm_properties.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
@@ -81,9 +83,7 @@ std::vector<Notice> frmHadithSearchShow::ShowHadith(const std::string& hadithKey
   });
 }
 
-void frmHadithSearchShow::PrintHadith() {
-  view_->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
-}
+void frmHadithSearchShow::PrintHadith() { view_->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 void frmHadithSearchShow::CopyHadith() {
   view_->SelectAll();
@@ -106,7 +106,8 @@ void frmHadithSearchShow::HadithNotes() {
 
 void frmHadithSearchShow::HadithProperties() {
   if (hadithKey_.empty()) return;
-  ShowNotice(prompter_, ItemProperties(folder_, "*" + hadithKey_));
+  frmProperties dialog(qalamora::HadithProperties(folder_, hadithKey_), this);
+  RunModal(dialog);
 }
 
 }  // namespace qalamora

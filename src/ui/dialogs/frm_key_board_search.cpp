@@ -15,6 +15,7 @@
 #include "quran/verse_popup_pages.h"
 #include "search/verse_search.h"
 #include "storage/program_folder.h"
+#include "storage/shipped_pages.h"
 #include "text/before_after.h"
 #include "text/windows1256.h"
 #include "ui/dialogs/frm_in_action.h"
@@ -121,7 +122,7 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
     QTimer::singleShot(0, this, [this, query = GetAfter(url, "?")] { DoSearch(query); });
   };
 
-  keyboard_->ShowFile(folder_.Path("/tvcss/arakeys.htm"));
+  keyboard_->ShowFile(KeyboardPagePath(folder_));
   SearchSurahScope();
   LoadTrn();
   // The reader types the query at once: the page puts its cursor in the query box.

@@ -10,6 +10,7 @@
 #include "quran/surah_table.h"
 #include "storage/data_files.h"
 #include "storage/program_folder.h"
+#include "storage/shipped_pages.h"
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
@@ -58,7 +59,7 @@ frmLookup::frmLookup(const ProgramFolder& folder, const HtmlViewFactory& views, 
   resize(820, 560);
 
   // A page delivered with the program; a folder without it shows an empty view.
-  const std::string help = folder.Path(kLookupTablePage);
+  const std::string help = LookupTablePagePath(folder);
   if (FileExists(help)) view->ShowFile(help);
   connect(Command1, &QPushButton::clicked, this, &frmLookup::Lookup);
   connect(Text1, &QLineEdit::returnPressed, this, &frmLookup::Lookup);

@@ -9,6 +9,12 @@
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
+namespace {
+
+const Notice kFilterDone{"The selected surah has been lookup into your lookup result.",
+                         "Filter Done", NoticeIcon::Information};
+
+}  // namespace
 
 frmLookupSyntax::frmLookupSyntax(Prompter& prompter, QWidget* parent)
     : QDialog(parent), prompter_(prompter) {
@@ -47,8 +53,7 @@ std::string frmLookupSyntax::TickedLookup() const {
 void frmLookupSyntax::Generate() {
   // Nothing ticked runs an empty box, which says so; the dialog stays for a choice.
   if (!RunLookup || !RunLookup(TickedLookup())) return;
-  ShowNotice(prompter_, Notice{"The selected surah has been lookup into your lookup result.",
-                               "Filter Done", NoticeIcon::Information});
+  ShowNotice(prompter_, kFilterDone);
   if (ShowLookupTab) ShowLookupTab();
   accept();
 }

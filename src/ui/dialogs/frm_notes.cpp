@@ -11,6 +11,15 @@
 #include "ui/widgets/program_text.h"
 
 namespace qalamora {
+namespace {
+
+// The window's own messages; the notes records hand out the rest.
+const Notice kNoteNotKept{"The note holds a character the program cannot keep.", "Notes",
+                          NoticeIcon::Exclamation};
+const Notice kDeleteNoteQuestion{"Are you sure to remove the selected note?", "Delete",
+                                 NoticeIcon::Question};
+
+}  // namespace
 
 frmNotes::frmNotes(const ProgramFolder& folder, Prompter& prompter, std::string item,
                    const QString& label, QWidget* parent)
@@ -55,8 +64,7 @@ void frmNotes::LoadNotes() {
 void frmNotes::AddNote() {
   const std::optional<std::string> text = ToProgramText(Text1->toPlainText());
   if (!text) {
-    ShowNotice(prompter_, {"The note holds a character the program cannot keep.", "Notes",
-                           NoticeIcon::Exclamation});
+    ShowNotice(prompter_, kNoteNotKept);
     return;
   }
   const NoteResult result = qalamora::AddNote(folder_, item_, *text);
@@ -71,9 +79,7 @@ void frmNotes::AddNote() {
 void frmNotes::DeleteNote() {
   QListWidgetItem* row = List1->currentItem();
   if (!row) return;
-  if (!prompter_.Ask(QStringLiteral("Are you sure to remove the selected note?"),
-                     QStringLiteral("Delete")))
-    return;
+  if (ShowNotice(prompter_, kDeleteNoteQuestion) != PromptAnswer::Yes) return;
   qalamora::DeleteNote(folder_, item_, ToProgramTextMarked(row->data(Qt::UserRole).toString()));
   LoadNotes();
 }

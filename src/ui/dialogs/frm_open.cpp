@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "quran/verse_links.h"
 #include "records/folder_records.h"
 #include "records/folder_tree.h"
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "text/before_after.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/notice_prompt.h"

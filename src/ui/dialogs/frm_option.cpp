@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/folder_ini.h"
 #include "storage/settings_table.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/program_text.h"

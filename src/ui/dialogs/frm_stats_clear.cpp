@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "hadith/hadith_store.h"
-#include "records/reading_records.h"
+#include "reading/reading_records.h"
 #include "ui/widgets/button_row.h"
 #include "ui/widgets/notice_prompt.h"
 

@@ -4,8 +4,7 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "storage/cinifile.h"
-#include "storage/program_folder.h"
+#include "hadith/book_titles.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/program_text.h"
 
@@ -32,17 +31,9 @@ QTreeWidget* BookList(QGroupBox* frame, const char* name) {
 }
 
 void FillBooks(QTreeWidget& tree, const ProgramFolder& folder) {
-  cInifile ini;
-  ini.path = folder.Path("/data/hadith/config.ini");
-  ini.Section = "dir";
-  std::vector<std::string> keys;
-  int count = 0;
-  ini.EnumerateCurrentSection(keys, count);
   tree.clear();
-  for (int i = 1; i <= count && i < int(keys.size()); ++i) {
-    ini.Key = keys[i];
-    Node(tree, "kit_" + keys[i], ini.Value());
-  }
+  for (const LibraryBook& book : SearchableBooks(folder))
+    Node(tree, "kit_" + book.number, book.title);
 }
 
 }  // namespace qalamora

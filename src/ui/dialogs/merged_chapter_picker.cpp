@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/hadith_book_lists.h"
+#include "ui/dialogs/hadith_search_messages.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/prompter.h"
@@ -99,9 +100,8 @@ void MergedChapterPicker::CreateChapterList4Merge() {
 
 void MergedChapterPicker::AddChapter(QTreeWidgetItem* chapter) {
   if (!chapter) return;
-  if (!prompter_.Ask(QStringLiteral("Are you sure to add chapter '") + chapter->text(0) +
-                         QStringLiteral("' into the Selected Chapter column?"),
-                     QStringLiteral("Add?")))
+  if (!prompter_.Ask(hadith_search_messages::AddChapterQuestion(chapter->text(0)),
+                     hadith_search_messages::AddChapterTitle()))
     return;
   const std::string key = KeyOf(*chapter);
   for (int i = 0; i < TreeView5->topLevelItemCount(); ++i)
@@ -121,9 +121,8 @@ void MergedChapterPicker::AddChapter(QTreeWidgetItem* chapter) {
 void MergedChapterPicker::RemoveChapter() {
   QTreeWidgetItem* node = TreeView5->currentItem();
   if (!node) return;
-  if (!prompter_.Ask(
-          QStringLiteral("Are you sure to remove the selected chapter - ") + node->text(0) + "?",
-          QStringLiteral("Remove Selected?")))
+  if (!prompter_.Ask(hadith_search_messages::RemoveChapterQuestion(node->text(0)),
+                     hadith_search_messages::RemoveChapterTitle()))
     return;
   delete node;
 }

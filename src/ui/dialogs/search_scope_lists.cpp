@@ -5,6 +5,7 @@
 #include <string>
 
 #include "quran/surah_table.h"
+#include "text/number_rules.h"
 #include "ui/dialogs/running_search_panels.h"
 #include "ui/dialogs/search_run.h"
 #include "ui/widgets/plain_text.h"
@@ -46,7 +47,8 @@ std::vector<int> CheckedSurahs(const QTreeWidget& tree) {
   std::vector<int> surahs;
   for (int i = 0; i < tree.topLevelItemCount(); ++i) {
     const QTreeWidgetItem* item = tree.topLevelItem(i);
-    if (item->checkState(0) == Qt::Checked) surahs.push_back(std::stoi(KeyOf(*item).substr(4)));
+    if (item->checkState(0) == Qt::Checked)
+      surahs.push_back(WholeNumber(KeyOf(*item).substr(4)).value_or(0));
   }
   return surahs;
 }

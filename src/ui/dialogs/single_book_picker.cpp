@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialogs/hadith_book_lists.h"
+#include "ui/dialogs/hadith_search_messages.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
 #include "ui/widgets/named.h"
@@ -105,16 +106,12 @@ void SingleBookPicker::SetPickingEnabled(bool on) {
 std::optional<Notice> SingleBookPicker::Problem() const {
   if (chkMulti->isChecked()) {
     if (TreeView1->topLevelItemCount() > 0 && !AnyChecked(*TreeView1))
-      return Notice{"You need to select kitab to search to.", "Select Kitab",
-                    NoticeIcon::Information};
+      return hadith_search_messages::kSelectKitab;
     return std::nullopt;
   }
-  if (currentBook_.empty())
-    return Notice{"For single kitab search, please select a kitab to search.", "No kitab Selected",
-                  NoticeIcon::Information};
+  if (currentBook_.empty()) return hadith_search_messages::kNoKitabSelected;
   if (TreeView2->topLevelItemCount() > 0 && !AnyChecked(*TreeView2))
-    return Notice{"You need to select at least one chapter to search.", "Select Chapter",
-                  NoticeIcon::Information};
+    return hadith_search_messages::kSelectChapter;
   return std::nullopt;
 }
 

@@ -16,11 +16,12 @@
 #include "hadith/hadith_session.h"
 #include "night_reading.h"
 #include "quran/exit_dialog.h"
-#include "records/verse_links.h"
+#include "quran/verse_links.h"
 #include "storage/software_info.h"
 #include "ui/dialogs/frm_exit.h"
 #include "ui/dialogs/frm_splash.h"
 #include "ui/layout/twips.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/main_tabs.h"
@@ -120,7 +121,7 @@ void frmQuran::BuildControls() {
 void frmQuran::Start() {
   // 0. A reader's folder that cannot be made: verses are still shown, read-only.
   if (!folder_.StorageProblem().empty())
-    ShowNotice(prompter_, {folder_.StorageProblem(), "Qalamora", NoticeIcon::Exclamation});
+    ShowNotice(prompter_, frm_quran_messages::StorageProblem(folder_.StorageProblem()));
   // 1. The window font, for the windows opened later too.
   QFont tahoma = QApplication::font();
   tahoma.setFamilies({WidgetFontFamily(QStringLiteral("Tahoma"))});

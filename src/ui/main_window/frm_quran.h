@@ -97,7 +97,12 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void OpenVerseNotes();
   void OpenHadithNotes();
   void OpenGroups();
+  // "Properties": what is known of the current verse, or hadith, and the
+  // reader's records on it.
+  void ShowVerseProperties();
   void ShowHadithProperties();
+  // "Edit Current Content": the reader's correction of the hadith on show.
+  void EditHadithContent();
   // The hadith display window, as the folder window opens a hadith tag and
   // the hadith searches a hit: named in its caption, with what the search
   // matched highlighted. The reading counts. True when the reader asked to
@@ -141,6 +146,10 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   void GotoSystemMark();
   // "Initial Setting...": texts, page looks, start-up verse and night reading.
   void OpenInitialSetting();
+  // "Import New Sufran...": a hadith book from a CSV file; the book tree shows it at once.
+  void ImportSufran();
+  // "Recompile Data": the word index and the books' paging files rebuilt, after a question.
+  void RecompileData();
   // "Toolbar Buttons": icons only, text only or both, kept as a setting.
   void ChooseToolbarButtons(ToolbarButtons look);
 
@@ -169,12 +178,13 @@ class frmQuran : public QMainWindow, public VerseHost, public HadithHost {
   QAction *mnPrintPage, *mnPrevious, *mnNext;  // what the verse frame shows
   QAction *mnQuranSingle, *mnPrint, *mnCopy, *mnAddGroup, *mnMarkThis, *mnFLink, *mnLink;
   QAction *mnFlagLinkage, *mnLinkFlagged, *mnBackup, *mnRestore;
+  QAction *mnImportSufran, *mnRecompile;
   QAction *mnShowHistory, *mnExtractLookup, *mnMyList, *mnSearchKalimah, *mnNightReading,
-      *mnGotoMark, *mnInitialSetting;
+      *mnGotoMark, *mnInitialSetting, *mnProperties;
   QAction *mnToolbarIcons, *mnToolbarText, *mnToolbarBoth;
   // The hadith view's pop-up menu.
   QAction *mnPrintHadith, *mnCopyHadith, *mnHadithTag, *mnHadithNotes, *mnHadithFolder,
-      *mnHadithProp;
+      *mnHadithProp, *mnHadithCont;
   QMenu* mnPOPH;
   QMenu* mnVersePopup;
   QAction* mnSurahNodes;  // the surah tree's pop-up menu: createQuranDir2

@@ -11,6 +11,7 @@
 #include "records/records_export.h"
 #include "records/records_import.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/prompter.h"
@@ -36,7 +37,7 @@ QString ChosenFile(QFileDialog& dialog) {
 }  // namespace
 
 void frmQuran::BackupData() {
-  const QString title = QStringLiteral("Backup Data");
+  const QString title = frm_quran_messages::BackupTitle();
   QFileDialog dialog(this, title, StartFolder(), kFilter);
   dialog.setObjectName(QStringLiteral("dlgBackupData"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -47,24 +48,22 @@ void frmQuran::BackupData() {
   const QString file = ChosenFile(dialog);
   if (file.isEmpty()) return;
   if (QFileInfo(file).isDir()) {
-    prompter_.Warn(file + QStringLiteral(" is a folder. Please choose a file name."), title);
+    prompter_.Warn(frm_quran_messages::BackupIsFolder(file), title);
     return;
   }
   if (QFileInfo::exists(file) &&
-      !prompter_.Ask(file + QStringLiteral(" already exists. Do you want to replace it?"), title))
+      !prompter_.Ask(frm_quran_messages::BackupReplaceQuestion(file), title))
     return;
   const ExportResult result = ExportRecords(folder_, file.toStdString());
   if (result.ok) {
-    prompter_.Inform(QStringLiteral("Your records have been backed up.\n\n") +
-                         QString::fromStdString(result.message),
-                     title);
+    prompter_.Inform(frm_quran_messages::BackedUp(QString::fromStdString(result.message)), title);
   } else {
     prompter_.Warn(QString::fromStdString(result.message), title);
   }
 }
 
 void frmQuran::RestoreData() {
-  const QString title = QStringLiteral("Restore Data");
+  const QString title = frm_quran_messages::RestoreTitle();
   // The automatic backups are where a reader who lost a record looks first.
   const std::vector<std::string> automatic = AutomaticBackups(folder_);
   const QString start = automatic.empty()
@@ -82,9 +81,7 @@ void frmQuran::RestoreData() {
     return;
   }
   quran->RefreshVersePage();
-  prompter_.Inform(QStringLiteral("Records merged from ") + file +
-                       QStringLiteral(" (nothing of yours was changed or removed):\n\n") +
-                       QString::fromStdString(report.text()),
+  prompter_.Inform(frm_quran_messages::RestoredFrom(file, QString::fromStdString(report.text())),
                    title);
 }
 

@@ -5,9 +5,10 @@
 #include <QLocale>
 
 #include "quran/surah_table.h"
+#include "quran/verse_links.h"
 #include "quran/verse_recall.h"
-#include "records/verse_links.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -16,12 +17,12 @@
 namespace qalamora {
 namespace {
 
-constexpr const char* kTitle = "Verse Link";
+namespace messages = frm_quran_messages;
 
 // The current verse when one is shown; otherwise the reader is told.
 std::optional<std::string> CurrentVerse(const std::string& key, Prompter& prompter) {
   if (GetSandV(key, true) != 0) return key;
-  prompter.Inform(QStringLiteral("Please choose a verse first."), QString::fromLatin1(kTitle));
+  ShowNotice(prompter, messages::kChooseVerseFirst);
   return std::nullopt;
 }
 
@@ -31,15 +32,11 @@ void frmQuran::FlagForLinkage() {
   const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
   if (!key) return;
   if (!SetFlaggedVerse(folder_, *key)) {
-    prompter_.Warn(QStringLiteral("Sorry, the verse could not be flagged."),
-                   QString::fromLatin1(kTitle));
+    ShowNotice(prompter_, messages::kVerseNotFlagged);
     return;
   }
   mnLinkFlagged->setEnabled(true);
-  prompter_.Inform(ToQString(LinkVerseName(*key)) +
-                       QStringLiteral(" is flagged for linkage. Go to another verse and choose "
-                                      "\"Link to the flagged verse\"."),
-                   QString::fromLatin1(kTitle));
+  ShowNotice(prompter_, messages::VerseFlagged(LinkVerseName(*key)));
 }
 
 void frmQuran::LinkToFlagged() {
@@ -54,10 +51,9 @@ void frmQuran::LinkToFlagged() {
 void frmQuran::LinkWith() {
   const std::optional<std::string> key = CurrentVerse(GetKey(), prompter_);
   if (!key) return;
-  const std::optional<QString> typed = prompter_.Input(
-      QStringLiteral("Please enter the verse to link ") + ToQString(LinkVerseName(*key)) +
-          QStringLiteral(" with, for example 255:2 or 34:yaasin."),
-      QString::fromLatin1(kTitle), QString());
+  const std::optional<QString> typed =
+      prompter_.Input(messages::LinkWithPrompt(ToQString(LinkVerseName(*key))),
+                      QString::fromLatin1(messages::kLinkTitle), QString());
   if (!typed || typed->trimmed().isEmpty()) return;
   const VerseTarget target = qalamora::QuickRecall(ToProgramTextMarked(typed->trimmed()));
   if (!target.accepted()) {
@@ -69,15 +65,12 @@ void frmQuran::LinkWith() {
 
 bool frmQuran::LinkVerses(const std::string& from, const std::string& to) {
   const std::optional<QString> typed = prompter_.Input(
-      QStringLiteral("Please insert a caption for the link of ") + ToQString(LinkVerseName(from)) +
-          QStringLiteral(" with ") + ToQString(LinkVerseName(to)) +
-          QStringLiteral(" (optional, up to 200 characters)."),
-      QString::fromLatin1(kTitle), QString());
+      messages::LinkCaptionPrompt(ToQString(LinkVerseName(from)), ToQString(LinkVerseName(to))),
+      QString::fromLatin1(messages::kLinkTitle), QString());
   if (!typed) return false;
   const std::optional<std::string> caption = ToProgramText(*typed);
   if (!caption) {
-    prompter_.Warn(QStringLiteral("The caption holds a character the program cannot keep."),
-                   QString::fromLatin1(kTitle));
+    ShowNotice(prompter_, messages::kLinkCaptionNotKept);
     return false;
   }
   const std::string today =

@@ -93,6 +93,8 @@ const ItemRow kItems[] = {
      "accessories-character-map"},
     {&frmQuran::mnBackup, "mnBackup", "Backup Data", true, "document-save-as"},
     {&frmQuran::mnRestore, "mnRestore", "Restore Data...", true, "document-revert"},
+    {&frmQuran::mnImportSufran, "mnImportSufran", "Import New Sufran...", true, "document-open"},
+    {&frmQuran::mnRecompile, "mnRecompile", "Recompile Data", true, "view-refresh"},
     // How the toolbar's buttons show.
     {&frmQuran::mnToolbarIcons, "mnToolbarIcons", "&Icons Only", true},
     {&frmQuran::mnToolbarText, "mnToolbarText", "&Text Only", true},
@@ -100,6 +102,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnFlagLinkage, "mnFlagLinkage", "Flag For Linkage", true, "mail-mark-important"},
     // Enabled once a verse is flagged.
     {&frmQuran::mnLinkFlagged, "mnLinkFlagged", "Link to the flagged verse", false, "insert-link"},
+    {&frmQuran::mnProperties, "mnProperties", "Properties", true, "document-properties"},
     // The verse view's pop-up menu.
     {&frmQuran::mnQuranSingle, "mnQuranSingle", "View Single", true, "window-new"},
     {&frmQuran::mnPrint, "mnPrint", "Print", true, "document-print"},
@@ -115,6 +118,7 @@ const ItemRow kItems[] = {
     {&frmQuran::mnHadithNotes, "mnHadithNotes", "Attach Notes", true, "accessories-text-editor"},
     {&frmQuran::mnHadithFolder, "mnHadithFolder", "Assign into folder...", true, "folder-new"},
     {&frmQuran::mnHadithProp, "mnHadithProp", "Properties", true, "document-properties"},
+    {&frmQuran::mnHadithCont, "mnHadithCont", "Edit Current Content", true, "edit-find-replace"},
     // The surah tree's pop-up menu.
     {&frmQuran::mnSurahNodes, "mnSurahNodes", "Load Surah Nodes", true},
 };
@@ -137,18 +141,20 @@ const MenuRow kMenus[] = {
       &frmQuran::mnClearHistory}},
     {"&Al-Quran",
      {&frmQuran::mnLocate, &frmQuran::mnQuranMushaf, nullptr, &frmQuran::mnBookmark,
-      &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup, nullptr,
-      &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah, &frmQuran::mnMyList,
-      &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
+      &frmQuran::mngMark, &frmQuran::mnGotoMark, &frmQuran::mnNotes, &frmQuran::mnGroup,
+      &frmQuran::mnProperties, nullptr, &frmQuran::mnmujamArab, &frmQuran::mnSearchKalimah,
+      &frmQuran::mnMyList, &frmQuran::mnSEarchAr, &frmQuran::mnSearchTrans, &frmQuran::mnTracking}},
     {"&Lookup",
      {&frmQuran::mnLookupWiz, &frmQuran::mnFilterSurah, &frmQuran::mnFilterMak,
       &frmQuran::mnFilterMad, nullptr, &frmQuran::mnExtractLookup}},
     {"&Riwana Tools",
      {&frmQuran::mnOpenHadith, &frmQuran::mnHadithGoto, &frmQuran::mnSunan,
-      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch}},
+      &frmQuran::mnHadithTExtFormat, nullptr, &frmQuran::mnSearchHadith, &frmQuran::mnMergeSearch,
+      nullptr, &frmQuran::mnHadithCont, &frmQuran::mnHadithProp, nullptr,
+      &frmQuran::mnImportSufran}},
     {"&Tools",
      {&frmQuran::mnLocateMushaf, nullptr, &frmQuran::mnFlagLinkage, &frmQuran::mnLinkFlagged,
-      &frmQuran::mnLink}},
+      &frmQuran::mnLink, nullptr, &frmQuran::mnRecompile}},
     {"&Mushaf",
      {&frmQuran::mnViewMushaf, nullptr, &frmQuran::mnMushafSurah, &frmQuran::mnMushafPage,
       &frmQuran::mnMushafVerse}},
@@ -182,6 +188,7 @@ const KeyRow kKeys[] = {
     {&frmQuran::mnPrintPage, Qt::CTRL | Qt::Key_P},
     {&frmQuran::mnQuit, Qt::CTRL | Qt::Key_Q},
     {&frmQuran::mnPrevious, Qt::ALT | Qt::Key_Left},
+    {&frmQuran::mnProperties, Qt::ALT | Qt::Key_Return},
     {&frmQuran::mnNext, Qt::ALT | Qt::Key_Right},
 };
 
@@ -289,7 +296,8 @@ void frmQuran::BuildPopups() {
   mnPOPH->setObjectName(QStringLiteral("mnPOPH"));
   AddItems(mnPOPH, this,
            {&frmQuran::mnPrintHadith, &frmQuran::mnCopyHadith, nullptr, &frmQuran::mnHadithTag,
-            &frmQuran::mnHadithNotes, &frmQuran::mnHadithFolder, &frmQuran::mnHadithProp});
+            &frmQuran::mnHadithNotes, &frmQuran::mnHadithFolder, &frmQuran::mnHadithCont,
+            &frmQuran::mnHadithProp});
   mnSurahTreePopup = new QMenu(this);
   mnSurahTreePopup->setObjectName(QStringLiteral("mnSurahTreePopup"));
   mnSurahTreePopup->addAction(mnSurahNodes);
@@ -354,6 +362,8 @@ void frmQuran::ConnectCommands() {
   on(mnInitialSetting, this, &frmQuran::OpenInitialSetting);
   connect(mnNightReading, &QAction::toggled, this, &frmQuran::NightReadingToggled);
   on(mnRestore, this, &frmQuran::RestoreData);
+  on(mnImportSufran, this, &frmQuran::ImportSufran);
+  on(mnRecompile, this, &frmQuran::RecompileData);
   on(mnToolbarIcons, this, [this] { ChooseToolbarButtons(ToolbarButtons::kIcons); });
   on(mnToolbarText, this, [this] { ChooseToolbarButtons(ToolbarButtons::kText); });
   on(mnToolbarBoth, this, [this] { ChooseToolbarButtons(ToolbarButtons::kBoth); });
@@ -364,6 +374,8 @@ void frmQuran::ConnectCommands() {
   // A hadith joins the user folder by a tag.
   on(mnHadithFolder, this, &frmQuran::OpenHadithTag);
   on(mnHadithProp, this, &frmQuran::ShowHadithProperties);
+  on(mnHadithCont, this, &frmQuran::EditHadithContent);
+  on(mnProperties, this, &frmQuran::ShowVerseProperties);
   // The check mark is the panel's state: a click switches it through MujamArab only.
   connect(mnmujamArab, &QAction::triggered, this, [this] {
     mnmujamArab->setChecked(!mnmujamArab->isChecked());

@@ -5,6 +5,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "ui/main_window/frm_quran.h"
 #include "ui/mushaf/frm_mushaf.h"
 #include "ui/widgets/modal_runner.h"
@@ -18,8 +19,8 @@ void frmQuran::OpenMushaf(void (frmMushaf::*command)()) { RunMushaf(0, -1, comma
 
 void frmQuran::LocateInMushaf() {
   const std::string key = GetKey();
-  const int ordinal =
-      VerseOrdinal(ParseNumber(GetBefore(key, "_")), ParseNumber(GetAfter(key, "_")));
+  const int ordinal = VerseOrdinal(WholeNumber(GetBefore(key, "_")).value_or(-1),
+                                   WholeNumber(GetAfter(key, "_")).value_or(-1));
   if (ordinal < 0) return;  // a surah or juz node names no verse
   RunMushaf(-1, ordinal, nullptr);
 }

@@ -5,18 +5,22 @@
 #include "hadith/hadith_page.h"
 #include "quran/captions.h"
 #include "quran/surah_table.h"
+#include "quran/verse_links.h"
 #include "records/floats.h"
+#include "records/hadith_corrections.h"
 #include "records/item_properties.h"
 #include "records/system_mark.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "storage/ini_document.h"
 #include "ui/dialogs/frm_bookmarking.h"
+#include "ui/dialogs/frm_edit_content.h"
 #include "ui/dialogs/frm_float.h"
 #include "ui/dialogs/frm_group.h"
 #include "ui/dialogs/frm_notes.h"
 #include "ui/dialogs/frm_open.h"
+#include "ui/dialogs/frm_properties.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/modal_runner.h"
@@ -111,9 +115,7 @@ void frmQuran::FloatVerse() {
       [this](const QString& topic, const QString& desc) {
         const std::optional<std::string> t = ToProgramText(topic), d = ToProgramText(desc);
         if (!t || !d) {
-          ShowNotice(prompter_, {"The topic or description holds a character the program cannot "
-                                 "keep.",
-                                 "Float Linkage", NoticeIcon::Exclamation});
+          ShowNotice(prompter_, frm_quran_messages::kFloatTextNotKept);
           return false;
         }
         return FloatSave(*t, *d);
@@ -157,13 +159,36 @@ void frmQuran::OpenGroups() {
   RunModal(dialog);
 }
 
-void frmQuran::ShowHadithProperties() {
-  const std::string key = hadith->session().currentHadithKey;
-  if (key.empty()) {
-    ShowNotice(prompter_, kNoHadith);
+void frmQuran::ShowVerseProperties() {
+  const std::string key = GetKey();
+  if (GetSandV(key, true) == 0) {
+    ShowNotice(prompter_, {std::string(kNoVerse.text), "Properties", NoticeIcon::Information});
     return;
   }
-  ShowNotice(prompter_, ItemProperties(folder_, "*" + key));
+  frmProperties dialog(VerseProperties(folder_, key), this);
+  RunModal(dialog);
+}
+
+void frmQuran::ShowHadithProperties() {
+  // A kitab or bab heading is no hadith to describe.
+  if (!hadith->HadithOnShow()) {
+    ShowNotice(prompter_, {std::string(kNoHadith.text), "Properties", NoticeIcon::Information});
+    return;
+  }
+  frmProperties dialog(HadithProperties(folder_, hadith->session().currentHadithKey), this);
+  RunModal(dialog);
+}
+
+void frmQuran::EditHadithContent() {
+  if (!hadith->HadithOnShow()) {
+    ShowNotice(prompter_, {std::string(kNoHadith.text), std::string(kCorrectionTitle),
+                           NoticeIcon::Information});
+    return;
+  }
+  const std::string key = hadith->session().currentHadithKey;
+  frmEditContent dialog(folder_, prompter_, key, ToQString(TranslateKeyHadith(folder_, key)), this);
+  RunModal(dialog);
+  if (dialog.Changed()) hadith->ShowPageAgain();
 }
 
 }  // namespace qalamora

@@ -10,12 +10,14 @@
 #include "ui/dialogs/frm_mujam_list.h"
 #include "ui/dialogs/frm_search_kalimah.h"
 #include "ui/main_window/frm_quran.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/lookup_tab.h"
 #include "ui/main_window/main_tabs.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/main_window/word_index_panel.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/night_look.h"
+#include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/prompter.h"
 #include "ui/widgets/tab_frame.h"
 
@@ -45,16 +47,13 @@ void frmQuran::SearchKalimah() {
 void frmQuran::NightReadingToggled(bool on) {
   ApplyNightLook(on);
   if (NightReading(folder_) != on && !SetNightReading(folder_, on))
-    prompter_.Warn(QStringLiteral("The night reading setting could not be saved; it holds for "
-                                  "this session only."),
-                   QStringLiteral("Night Reading"));
+    ShowNotice(prompter_, frm_quran_messages::kNightReadingNotSaved);
 }
 
 void frmQuran::GotoSystemMark() {
   const std::string mark = SystemMark(folder_);
   if (!IsVerseKey(mark)) {
-    prompter_.Inform(QStringLiteral("No verse is marked yet. Mark one with Software Marking."),
-                     QStringLiteral("Software Mark"));
+    ShowNotice(prompter_, frm_quran_messages::kNoSystemMark);
     return;
   }
   QuickRecall(KeyToReference(mark));

@@ -63,6 +63,8 @@ class HadithTab : public QObject {
   void KitabTitleEdited(QTreeWidgetItem* item);
   void GetBabinKitab(const std::string& kitabKey);
   void CreateHadithPage(const std::string& hadithKey);
+  // The page on show built again (after a correction): no history, no reading.
+  void ShowPageAgain();
   // RecallHadith: the hadith a reference names, in the hadith viewer window.
   // True when the reader asked there to read on in the reader.
   bool RecallHadith(const std::string& reference, bool colonForm);

@@ -11,6 +11,7 @@
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_trees.h"
 #include "html_view.h"
+#include "storage/shipped_pages.h"
 #include "ui/dialogs/frm_hadith_search_show.h"
 #include "ui/main_window/hadith_tab.h"
 #include "ui/widgets/hadith_node_tree.h"
@@ -128,6 +129,11 @@ void HadithTab::CreateHadithPage(const std::string& hadithKey) {
   ShowNotices(shown.notices);
 }
 
+void HadithTab::ShowPageAgain() {
+  if (session_.currentHadithKey.empty()) return;
+  ShowNotices(ShowHadithPageAgain(folder_, session_, *hadithView_));
+}
+
 QString HadithTab::PathCaption() const {
   QString path = HadithNodeTree::FullPath(TreeView3->currentItem()) + QLatin1Char('\\') +
                  HadithNodeTree::FullPath(TreeView4->currentItem());
@@ -166,9 +172,7 @@ bool HadithTab::ShowInViewer(const std::string& hadithKey, const QString& captio
   return viewer.ReadOnAsked();
 }
 
-void HadithTab::PrintHadith() {
-  hadithView_->PrintWithTemplate(folder_.Path("\\data\\template.htm"));
-}
+void HadithTab::PrintHadith() { hadithView_->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 void HadithTab::CopyHadith() {
   hadithView_->Copy();

@@ -12,14 +12,16 @@
 #include "quran/surah_map.h"
 #include "quran/surah_table.h"
 #include "quran/verse_key.h"
+#include "quran/verse_links.h"
 #include "quran/verse_nodes.h"
 #include "quran/verse_page.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
 #include "records/tags.h"
-#include "records/verse_links.h"
 #include "show_temp_page.h"
+#include "storage/shipped_pages.h"
 #include "text/before_after.h"
+#include "ui/main_window/frm_quran_messages.h"
 #include "ui/main_window/quran_tab.h"
 #include "ui/widgets/fitted_label.h"
 #include "ui/widgets/notice_prompt.h"
@@ -152,9 +154,7 @@ void QuranTab::ClearHistory() {
 }
 
 void QuranTab::createQuranDir2() {
-  if (!prompter_.Ask(QStringLiteral("Are sure to load Surah Nodes into your panel?"),
-                     QStringLiteral("Surah Nodes")))
-    return;
+  if (ShowNotice(prompter_, frm_quran_messages::kLoadSurahNodes) != PromptAnswer::Yes) return;
   TreeView1->Fill(createQuranDir());
   // The current verse stays selected, so the verse buttons keep their sense.
   TreeView1->Select(session_.currentKey);
@@ -186,11 +186,10 @@ void QuranTab::ShowJuzTree(bool juz) {
 
 void QuranTab::CopyVerse() {
   verseView_->Copy();
-  prompter_.Inform(QStringLiteral("The text has been copied to clipboard."),
-                   QStringLiteral("Copy Text"));
+  ShowNotice(prompter_, frm_quran_messages::kTextCopied);
 }
 
-void QuranTab::PrintVerse() { verseView_->PrintWithTemplate(folder_.Path("\\data\\template.htm")); }
+void QuranTab::PrintVerse() { verseView_->PrintWithTemplate(PrintTemplatePath(folder_)); }
 
 void QuranTab::ShowCaption() {
   WebBrowser1->setVisible(true);

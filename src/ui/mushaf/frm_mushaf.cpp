@@ -19,10 +19,11 @@
 #include "mushaf/mushaf_page.h"
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
-#include "records/reading_records.h"
+#include "reading/reading_records.h"
 #include "show_temp_page.h"
 #include "storage/settings_table.h"
 #include "text/before_after.h"
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 #include "ui/main_window/verse_host.h"
 #include "ui/widgets/notice_prompt.h"
@@ -42,7 +43,8 @@ std::string KeyOf(int ordinal) {
 }
 
 int OrdinalOfKey(const std::string& key) {
-  return VerseOrdinal(ParseNumber(GetBefore(key, "_")), ParseNumber(GetAfter(key, "_")));
+  return VerseOrdinal(WholeNumber(GetBefore(key, "_")).value_or(-1),
+                      WholeNumber(GetAfter(key, "_")).value_or(-1));
 }
 
 }  // namespace
@@ -92,9 +94,9 @@ frmMushaf::frmMushaf(const ProgramFolder& folder, Prompter& prompter, VerseHost&
   const QRect screen = this->screen()->availableGeometry();
   resize(std::min(screen.width() * 9 / 10, screen.height() * 5 / 4), screen.height() * 9 / 10);
 
-  const int saved = ParseNumber(ReadSetting(folder_, Setting::kMushafPage));
+  const int saved = WholeNumber(ReadSetting(folder_, Setting::kMushafPage)).value_or(-1);
   page_ = saved >= 1 && saved <= kMushafPageCount ? saved
-                                                  : ParseNumber(DefaultOf(Setting::kMushafPage));
+                                                  : WholeNumber(DefaultOf(Setting::kMushafPage)).value_or(-1);
   wowMushaf->setFocus();
 }
 
@@ -301,8 +303,7 @@ void frmMushaf::CopyMarkedVerse() {
     view_->Copy();
   } else {
     const SurahVerse v = VerseAtOrdinal(marked_);
-    const std::string text =
-        folder_.ReadIniValue(kMushafTextFile, std::to_string(v.surah), MarkedKey());
+    const std::string text = MushafVerseText(folder_, v);
     QGuiApplication::clipboard()->setText(QString::fromStdString(text) +
                                           QStringLiteral(" (%1:%2)").arg(v.verse).arg(v.surah));
   }

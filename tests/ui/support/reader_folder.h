@@ -4,6 +4,7 @@
 // verses, a short juz table and the texts' information file.
 #include <string>
 
+#include "storage/folder_ini.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "support/settings_file.h"
