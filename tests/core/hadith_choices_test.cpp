@@ -6,9 +6,9 @@
 #include "hadith/hadith_recall.h"
 #include "hadith/hadith_settings.h"
 #include "hadith/hadith_text_settings.h"
-#include "support/hadith_fixture.h"
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
+#include "support/hadith_fixture.h"
 
 namespace qalamora {
 namespace {

@@ -6,8 +6,8 @@
 #include "quran/translation_info.h"
 #include "quran/verse_entry.h"
 #include "storage/entry_file.h"
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
 #include "storage/software_info.h"
 #include "support/temp_folder.h"
 

@@ -16,8 +16,8 @@
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
 #include "storage/temp_page.h"
-#include "support/settings_file.h"
 #include "support/quran_fixture.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {

@@ -8,8 +8,8 @@
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
-#include "support/settings_file.h"
 #include "support/hadith_fixture.h"
+#include "support/settings_file.h"
 #include "support/temp_folder.h"
 
 namespace qalamora {

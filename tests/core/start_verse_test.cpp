@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "quran/quran_session.h"
-#include "support/quran_fixture.h"
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "quran/captions.h"
 #include "quran/single_verse_choice.h"
-#include "support/quran_fixture.h"
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
+#include "support/quran_fixture.h"
 
 namespace qalamora {
 namespace {

@@ -7,8 +7,8 @@
 #include "quran/verse_page.h"
 #include "quran/verse_popup_pages.h"
 #include "records/tags.h"
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
 #include "support/quran_fixture.h"
 
 namespace qalamora {

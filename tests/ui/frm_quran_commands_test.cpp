@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_about.h"

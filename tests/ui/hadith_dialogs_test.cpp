@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "support/hadith_fixture.h"
 #include "hadith/hadith_settings.h"
-#include "storage/settings_table.h"
 #include "storage/folder_ini.h"
+#include "storage/settings_table.h"
+#include "support/hadith_fixture.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_option_hadith.h"

@@ -89,8 +89,7 @@ std::string HadithPartsHtml(const ProgramFolder& folder, const HadithParts& part
       ReplaceAll(shown, "\n", "<br>");
     }
     if (!html.empty()) html += "<br><BR>";
-    html += "<font color='" + ReadHadithSetting(folder, marker.colour) + "'>" + shown +
-            "</font>";
+    html += "<font color='" + ReadHadithSetting(folder, marker.colour) + "'>" + shown + "</font>";
   }
   return html;
 }

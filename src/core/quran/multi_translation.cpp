@@ -20,7 +20,8 @@ namespace {
 
 // A "multi" = "0" text may only be shown alone (the picture aside).
 bool RefusedBesideOthers(const ProgramFolder& folder) {
-  const int selected = std::max(0, WholeNumber(ReadSetting(folder, Setting::kTrnSelected)).value_or(-1));
+  const int selected =
+      std::max(0, WholeNumber(ReadSetting(folder, Setting::kTrnSelected)).value_or(-1));
   const bool picture = ReadSetting(folder, Setting::kPngInUse) == "1";
   return picture ? selected >= 3 : selected >= 2;
 }

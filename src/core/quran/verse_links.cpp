@@ -8,8 +8,8 @@
 #include "storage/ini_store.h"
 #include "storage/ini_writer.h"
 #include "storage/program_folder.h"
-#include "storage/settings_table.h"
 #include "storage/record_keys.h"
+#include "storage/settings_table.h"
 #include "text/html_text.h"
 
 namespace qalamora {

@@ -22,8 +22,8 @@
 #include "storage/ini_writer.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
-#include "storage/settings_table.h"
 #include "storage/record_keys.h"
+#include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {

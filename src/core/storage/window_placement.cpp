@@ -9,10 +9,7 @@
 #include "text/number_rules.h"
 
 namespace qalamora {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<WindowPlacement> ParseWindowPlacement(std::string_view text, bool maximised) {
   std::vector<int> numbers;

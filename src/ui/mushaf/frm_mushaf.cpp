@@ -95,8 +95,9 @@ frmMushaf::frmMushaf(const ProgramFolder& folder, Prompter& prompter, VerseHost&
   resize(std::min(screen.width() * 9 / 10, screen.height() * 5 / 4), screen.height() * 9 / 10);
 
   const int saved = WholeNumber(ReadSetting(folder_, Setting::kMushafPage)).value_or(-1);
-  page_ = saved >= 1 && saved <= kMushafPageCount ? saved
-                                                  : WholeNumber(DefaultOf(Setting::kMushafPage)).value_or(-1);
+  page_ = saved >= 1 && saved <= kMushafPageCount
+              ? saved
+              : WholeNumber(DefaultOf(Setting::kMushafPage)).value_or(-1);
   wowMushaf->setFocus();
 }
 
