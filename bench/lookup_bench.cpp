@@ -90,10 +90,10 @@ void BM_LookupWholeBaqarah(benchmark::State& state) {
 void BM_NodesOfBaqarahDirectly(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<TreeNodeData> nodes;
-    nodes.push_back({"root_2", "2 - " + SurahName(2), "", true});
+    nodes.push_back({"root_2", "2 - " + SurahName(2), "", true, false, std::nullopt});
     for (int verse = 1; verse <= 286; ++verse) {
       const std::string n = std::to_string(verse);
-      nodes.push_back({"2_" + n, "Ayat " + n, "root_2"});
+      nodes.push_back({"2_" + n, "Ayat " + n, "root_2", false, false, std::nullopt});
     }
     benchmark::DoNotOptimize(nodes);
   }

@@ -12,11 +12,11 @@
 #include "quran/surah_table.h"
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
-#include "quran/verse_page.h"
 #include "ratio_report.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "storage/settings_table.h"
+#include "verse_view/verse_page.h"
 
 namespace fs = std::filesystem;
 using namespace qalamora;

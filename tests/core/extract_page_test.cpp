@@ -4,6 +4,7 @@
 
 #include "hadith/hadith_page.h"
 #include "lookup/lookup_run.h"
+#include "storage/data_files.h"
 #include "support/hadith_fixture.h"
 #include "support/quran_fixture.h"
 
@@ -53,7 +54,7 @@ struct ExtractFolder : QuranFolder {
                                                        {Setting::kExtractPng, "0"}})
       : QuranFolder(WithArabicTranslation(), DefaultSettings(), std::move(config)) {
     // Entry files keep their slashes; INI entries lose them when read.
-    dir.write("/data/recv/tafsir/_2_255.s", "<syair>a</syair> b</p>c");
+    dir.write(RecoveredEntryPath("tafsir", "2_255"), "<syair>a</syair> b</p>c");
     dir.writeIni("/data/translation/ru_kuliev.ini",
                  {{"2", {{"2_255", "\xD0\x90\xD0\xBB\xD0\xBB\xD0\xB0\xD1\x85 \xE4\xB8\xBB"}}}});
     test::WriteHadithFixture(dir);

@@ -1,4 +1,4 @@
-#include "records/hadith_corrections.h"
+#include "hadith/hadith_corrections.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "hadith/hadith_corrections.h"
 #include "mushaf/mushaf_layout.h"
 #include "quran/surah_table.h"
 #include "quran/verse_ordinal.h"
-#include "records/hadith_corrections.h"
 #include "support/hadith_fixture.h"
 #include "support/mushaf_fixture.h"
 #include "support/quran_fixture.h"

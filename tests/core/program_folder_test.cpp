@@ -5,6 +5,7 @@
 
 #include "quran/translation_info.h"
 #include "quran/verse_entry.h"
+#include "storage/data_files.h"
 #include "storage/entry_file.h"
 #include "storage/folder_ini.h"
 #include "storage/settings_table.h"
@@ -66,7 +67,7 @@ TEST(ProgramFolder, TextSourcesInFileOrder) {
 TEST(ProgramFolder, ReadFileWithFallbacks) {
   TempFolder dir;
   dir.writeIni("/data/translation/t.ini", {{"2", {{"2_1", "a/b\\c"}, {"2_2", ""}}}});
-  dir.write("/data/recv/t/_2_2.s", "x <quran>y</quran> <quran>z</quran>");
+  dir.write(RecoveredEntryPath("t", "2_2"), "x <quran>y</quran> <quran>z</quran>");
   const ProgramFolder folder(dir.root());
   EXPECT_EQ(ReadFile(folder, "2_1", "t", "2"), "abc");
   EXPECT_EQ(ReadFile(folder, "2_2", "t", "2"),

@@ -13,11 +13,11 @@
 #include <map>
 
 #include "quran/quran_session.h"
-#include "quran/verse_page.h"
 #include "records/tags.h"
 #include "storage/atomic_file.h"
 #include "storage/program_folder.h"
 #include "support/quran_fixture.h"
+#include "verse_view/verse_page.h"
 
 namespace qalamora {
 namespace {

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "quran/quran_session.h"
-#include "quran/verse_page.h"
 #include "records/records_backup.h"
 #include "records/tags.h"
 #include "show_temp_page.h"
@@ -19,6 +18,7 @@
 #include "support/quran_fixture.h"
 #include "support/settings_file.h"
 #include "support/temp_folder.h"
+#include "verse_view/verse_page.h"
 
 namespace qalamora {
 namespace {

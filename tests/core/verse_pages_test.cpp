@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "quran/show_verse.h"
 #include "quran/single_verse_page.h"
 #include "quran/surah_map.h"
 #include "quran/verse_links.h"
-#include "quran/verse_page.h"
 #include "quran/verse_popup_pages.h"
 #include "records/tags.h"
 #include "storage/folder_ini.h"
 #include "storage/settings_table.h"
 #include "support/quran_fixture.h"
+#include "verse_view/show_verse.h"
+#include "verse_view/verse_page.h"
 
 namespace qalamora {
 namespace {

@@ -8,6 +8,7 @@
 #include "quran/surah_table.h"
 #include "quran/verse_entry.h"
 #include "search/search_matcher.h"
+#include "storage/data_files.h"
 #include "support/search_fixture.h"
 #include "text/letter_variants.h"
 #include "text/text_match.h"
@@ -219,7 +220,7 @@ TEST(VerseSearch, ReadsEachVerseAsReadFileDoes) {
             "1_7=a second section of the same name\r\n"
             "[112]\r\n"
             "112_1=last\r\n");
-  dir.write("/data/recv/odd/_1_5.s", "from the <quran>fallback</quran> file");
+  dir.write(RecoveredEntryPath("odd", "1_5"), "from the <quran>fallback</quran> file");
   const ProgramFolder folder(dir.root());
   std::vector<std::string> searched, expected;
   const bool stop = false;

@@ -9,6 +9,7 @@
 #include "hadith/hadith_settings.h"
 #include "storage/atomic_file.h"
 #include "storage/ini_document.h"
+#include "text/number_rules.h"
 #include "text/windows1256.h"
 
 namespace qalamora::data {
@@ -16,12 +17,10 @@ namespace {
 
 // A 32-bit whole number from `low` on, written without sign or leading zero.
 std::optional<int> Number(const std::string& text, int low = 1) {
-  if (text.empty() || text.size() > 10 || (text[0] == '0' && text != "0") ||
-      text.find_first_not_of("0123456789") != std::string::npos)
-    return std::nullopt;
-  const long long value = std::stoll(text);
-  if (value < low || value > kMostEntries) return std::nullopt;
-  return static_cast<int>(value);
+  if (text.size() > 1 && text.starts_with('0')) return std::nullopt;
+  const std::optional<long long> value = DigitsNumber(text);
+  if (!value || *value < low || *value > kMostEntries) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 std::optional<IniDocument> Load(const std::string& root, const std::string& relative) {

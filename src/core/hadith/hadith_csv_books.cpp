@@ -1,9 +1,11 @@
 #include "hadith/hadith_csv_books.h"
 
 #include <map>
+#include <optional>
 
 #include "storage/ini_document.h"
 #include "text/csv_table.h"
+#include "text/number_rules.h"
 #include "text/windows1256_text.h"
 
 namespace qalamora {
@@ -240,13 +242,12 @@ class BookCollector {
 
   bool addHadith() {
     const std::string& number = f_[kNumber];
-    const bool digits = !number.empty() && number.size() <= 10 && number[0] != '0' &&
-                        number.find_first_not_of("0123456789") == std::string::npos;
-    const long long wide = digits ? std::stoll(number) : 0;
-    if (!digits || wide > kMostEntries)
+    const std::optional<long long> wide =
+        number.starts_with('0') ? std::nullopt : DigitsNumber(number);
+    if (!wide || *wide > kMostEntries)
       return fail("the printed number " + Quoted(number) + " is not a whole number from 1 to " +
                   std::to_string(kMostEntries));
-    const int value = static_cast<int>(wide);
+    const int value = static_cast<int>(*wide);
     if (auto [it, fresh] = numberLines_.emplace(value, line_); !fresh)
       return fail("the printed number " + number + " is already used on line " +
                   std::to_string(it->second) + " of this book");

@@ -1,10 +1,12 @@
 #include "hadith/hadith_library_files.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "hadith/hadith_settings.h"
 #include "storage/ini_writer.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
@@ -39,7 +41,10 @@ std::vector<LibraryFile> BookFiles(const HadithBook& book, int number) {
   std::map<int, int> pages;
   for (size_t i = 0; i < book.entries.size(); ++i) {
     const HadithEntry& entry = book.entries[i];
-    if (entry.isHadith) pages.emplace(std::stoi(entry.hadno), static_cast<int>(i + 1));
+    if (!entry.isHadith) continue;
+    // The importer let through printed numbers from 1 to kMostEntries only.
+    if (const std::optional<int> hadno = WholeNumber(entry.hadno))
+      pages.emplace(*hadno, static_cast<int>(i + 1));
   }
   paging.Section("page");
   for (const auto& [hadno, entry] : pages) paging.Key(std::to_string(hadno), std::to_string(entry));

@@ -1,11 +1,11 @@
 #include "hadith/hadith_page.h"
 
+#include "hadith/hadith_corrections.h"
 #include "hadith/hadith_session.h"
 #include "hadith/hadith_settings.h"
 #include "hadith/hadith_store.h"
 #include "hadith/hadith_text_parts.h"
 #include "reading/reading_records.h"
-#include "records/hadith_corrections.h"
 #include "show_temp_page.h"
 #include "storage/program_folder.h"
 #include "storage/software_info.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,14 +10,16 @@
 #include "storage/ini_store.h"
 #include "storage/ini_writer.h"
 #include "storage/program_folder.h"
+#include "text/number_rules.h"
 
 namespace qalamora {
 namespace {
 
 // A printed number the importer would write: digits without a leading zero.
-bool IsPlainNumber(const std::string& text) {
-  return !text.empty() && text.size() <= 18 && text[0] != '0' &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A printed number: digits without a leading zero, short enough to order as a number.
+std::optional<long long> PrintedNumber(const std::string& text) {
+  if (text.size() > 18 || text.starts_with('0')) return std::nullopt;
+  return DigitsNumber(text);
 }
 
 }  // namespace
@@ -24,15 +27,15 @@ bool IsPlainNumber(const std::string& text) {
 std::string RebuiltPagingFile(const ProgramFolder& folder, std::string_view book) {
   std::map<long long, std::string> numbered;
   std::vector<std::pair<std::string, std::string>> others;
-  const int files = std::clamp(std::atoi(GetIDocCount(folder, book).c_str()), 0, 2);
+  const int files = std::clamp(RoundedNumber(GetIDocCount(folder, book)).value_or(0), 0, 2);
   for (int n = 1; n <= files; ++n) {
     const auto text = IniStore::Shared().document(
         folder.Path(BookFolderPath(book) + "/tosh" + std::to_string(n) + ".ini"));
     for (const std::string& entry : text->sections()) {
       if (text->value(entry, "hadith").value_or("") != "1") continue;
       const std::string hadno = text->value(entry, "hadno").value_or("");
-      if (IsPlainNumber(hadno)) {
-        numbered[std::stoll(hadno)] = entry;
+      if (const std::optional<long long> number = PrintedNumber(hadno)) {
+        numbered[*number] = entry;
         continue;
       }
       const auto same = std::find_if(others.begin(), others.end(),

@@ -1,5 +1,6 @@
 #include "quran/verse_entry.h"
 
+#include "storage/data_files.h"
 #include "storage/entry_file.h"
 #include "storage/folder_ini.h"
 #include "storage/program_folder.h"
@@ -15,8 +16,7 @@ std::string ReadFile(const ProgramFolder& folder, std::string_view key, std::str
 
 std::string EmptyEntryText(const ProgramFolder& folder, std::string_view key,
                            std::string_view name) {
-  std::string fallback = ReadFile_simpan(
-      folder.Path("/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s"));
+  std::string fallback = ReadFile_simpan(folder.Path(RecoveredEntryPath(name, key)));
   if (!fallback.empty()) return fallback;
   return std::string(kEntryReadError);
 }

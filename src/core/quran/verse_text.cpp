@@ -2,6 +2,7 @@
 
 #include "quran/text_catalogue.h"
 #include "quran/verse_entry.h"
+#include "storage/data_files.h"
 #include "storage/entry_file.h"
 #include "storage/folder_ini.h"
 #include "storage/program_folder.h"
@@ -36,7 +37,7 @@ std::string ReadCdEntry(const ProgramFolder& folder, std::string_view text, std:
   const std::string cd = folder.GetCdPath();
   // Without a CD path the entry path would name a folder at the file system's root.
   if (cd.empty()) return "";
-  return ReadFile_simpan(cd + "/data/" + std::string(text) + "/" + std::string(key) + ".s");
+  return ReadFile_simpan(cd + CdEntryPath(text, key));
 }
 
 std::string ReadTextEntry(const ProgramFolder& folder, std::string_view text,

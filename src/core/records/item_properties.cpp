@@ -1,5 +1,6 @@
 #include "records/item_properties.h"
 
+#include "hadith/hadith_corrections.h"
 #include "hadith/hadith_page.h"
 #include "hadith/hadith_store.h"
 #include "mushaf/mushaf_layout.h"
@@ -14,7 +15,6 @@
 #include "reading/reading_records.h"
 #include "records/floats.h"
 #include "records/groups.h"
-#include "records/hadith_corrections.h"
 #include "records/notes.h"
 #include "records/tags.h"
 #include "storage/folder_ini.h"

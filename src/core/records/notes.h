@@ -14,9 +14,6 @@ namespace qalamora {
 
 class ProgramFolder;
 
-std::string EncodeNoteText(std::string_view text);
-std::string DecodeNoteText(std::string_view value);
-
 // The items that have notes, in file order.
 std::vector<std::string> NotedItems(const ProgramFolder& folder);
 

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "hadith/hadith_corrections.h"
 #include "hadith/hadith_store.h"
 #include "quran/verse_key.h"
 #include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/groups.h"
-#include "records/hadith_corrections.h"
 #include "records/notes.h"
 #include "records/records_json.h"
 #include "records/system_mark.h"
@@ -20,6 +20,7 @@
 #include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/ini_writer.h"
+#include "storage/multiline_value.h"
 #include "storage/program_folder.h"
 #include "storage/reader_overlay.h"
 #include "storage/record_keys.h"
@@ -255,7 +256,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
   ImportCount notes{"notes"};
   for (const RecordsSet::Note& n : set.notes) {
     PendingFile::Section& section = noteFile.section(n.item);
-    const std::string stored = EncodeNoteText(n.text);
+    const std::string stored = EncodeMultilineValue(n.text);
     const std::string read = std::string(IniValueText(stored));
     if (section.holdsValue(read)) {
       ++notes.duplicates;
@@ -334,7 +335,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
       // The reader's own correction here is never replaced.
       const PendingFile::Section& held = correctionFile.section(c.item);
       auto part = [&](std::string_view key) {
-        return DecodeNoteText(held.value(key).value_or(""));
+        return DecodeMultilineValue(held.value(key).value_or(""));
       };
       if (HadithParts{part("sanad"), part("matan"), part("notes")} == parts) {
         ++corrections.duplicates;
@@ -346,7 +347,7 @@ ImportReport MergeRecords(const ProgramFolder& folder, const RecordsSet& set) {
     }
     for (auto [key, text] : {std::pair{"sanad", &parts.sanad}, std::pair{"matan", &parts.matan},
                              std::pair{"notes", &parts.notes}}) {
-      const std::string stored = EncodeNoteText(*text);
+      const std::string stored = EncodeMultilineValue(*text);
       correctionFile.add(c.item, key, std::string(IniValueText(stored)), stored);
     }
     correctionFile.add(c.item, "date", c.date);

@@ -1,10 +1,10 @@
 #include "records/records_set.h"
 
+#include "hadith/hadith_corrections.h"
 #include "lookup/saved_lookups.h"
 #include "quran/verse_links.h"
 #include "records/floats.h"
 #include "records/groups.h"
-#include "records/hadith_corrections.h"
 #include "records/notes.h"
 #include "records/system_mark.h"
 #include "records/tags.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hadith/hadith_corrections.h"
 #include "quran/verse_links.h"
-#include "records/hadith_corrections.h"
 
 namespace qalamora {
 

@@ -19,6 +19,14 @@ inline constexpr std::string_view kTranslationFolder = "/data/translation/";  //
 inline std::string TextFilePath(std::string_view name) {
   return std::string(kTranslationFolder) + std::string(name) + ".ini";
 }
+// An entry whose INI line is empty may be kept in a file of its own.
+inline std::string RecoveredEntryPath(std::string_view name, std::string_view key) {
+  return "/data/recv/" + std::string(name) + "/_" + std::string(key) + ".s";
+}
+// The entry file of a text read from the CD, below the CD path.
+inline std::string CdEntryPath(std::string_view text, std::string_view key) {
+  return std::string(kDataFolder) + std::string(text) + "/" + std::string(key) + ".s";
+}
 inline constexpr std::string_view kJuzFile = "/data/juz.ini";
 inline constexpr std::string_view kJuzSection = "juz";
 inline constexpr std::string_view kPrintTemplateFile = "\\data\\template.htm";

@@ -8,23 +8,11 @@
 #include <filesystem>
 
 #include "storage/atomic_file.h"
-#include "storage/cinifile.h"
-#include "storage/folder_ini.h"
 #include "storage/reader_overlay.h"
 #include "storage/settings_table.h"
 
 namespace qalamora {
 namespace {
-
-std::string ReadWith(std::string path, std::string_view section, std::string_view key,
-                     std::string_view fallback) {
-  cInifile ini;
-  ini.path = std::move(path);
-  ini.Section = section;
-  ini.Key = key;
-  ini.Default = fallback;
-  return ini.Value();
-}
 
 std::string TrimmedRoot(std::string root) {
   while (root.size() > 1 && (root.back() == '/' || root.back() == '\\')) root.pop_back();

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "records/hadith_corrections.h"
+#include "hadith/hadith_corrections.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/plain_text.h"
 #include "ui/widgets/program_text.h"

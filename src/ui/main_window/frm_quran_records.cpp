@@ -2,12 +2,12 @@
 // mark, floats, notes and groups.
 #include <QDate>
 
+#include "hadith/hadith_corrections.h"
 #include "hadith/hadith_page.h"
 #include "quran/captions.h"
 #include "quran/surah_table.h"
 #include "quran/verse_links.h"
 #include "records/floats.h"
-#include "records/hadith_corrections.h"
 #include "records/item_properties.h"
 #include "records/system_mark.h"
 #include "records/tags.h"

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "quran/captions.h"
-#include "quran/show_verse.h"
 #include "quran/verse_nodes.h"
 #include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/fitted_label.h"
@@ -16,6 +15,7 @@
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_box.h"
 #include "ui/widgets/verse_tree.h"
+#include "verse_view/show_verse.h"
 
 namespace qalamora {
 QuranTab::QuranTab(const ProgramFolder& folder, Prompter& prompter, const HtmlViewFactory& views,

@@ -8,13 +8,11 @@
 #include "html_view.h"
 #include "quran/captions.h"
 #include "quran/history.h"
-#include "quran/show_verse.h"
 #include "quran/surah_map.h"
 #include "quran/surah_table.h"
 #include "quran/verse_key.h"
 #include "quran/verse_links.h"
 #include "quran/verse_nodes.h"
-#include "quran/verse_page.h"
 #include "quran/verse_recall.h"
 #include "quran/verse_stepping.h"
 #include "records/tags.h"
@@ -30,6 +28,8 @@
 #include "ui/widgets/tab_frame.h"
 #include "ui/widgets/verse_box.h"
 #include "ui/widgets/verse_tree.h"
+#include "verse_view/show_verse.h"
+#include "verse_view/verse_page.h"
 
 namespace qalamora {
 

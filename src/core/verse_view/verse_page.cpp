@@ -1,4 +1,4 @@
-#include "quran/verse_page.h"
+#include "verse_view/verse_page.h"
 
 #include "quran/history.h"
 #include "quran/multi_translation.h"

@@ -3,7 +3,7 @@
 // are, and the hadith pages show the reader's text instead. "/data/corrections.ini"
 // holds one section per corrected hadith ("*" and its hadith key, as the other
 // records name a hadith) with the plain parts `sanad`, `matan` and `notes`
-// (line breaks written as notes write them) and the `date` of the correction.
+// (line breaks kept as storage/multiline_value.h keeps them) and the `date` of the correction.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "records/hadith_corrections.h"
+#include "hadith/hadith_corrections.h"
 
 #include "hadith/hadith_store.h"
-#include "records/notes.h"
 #include "storage/file_lock.h"
 #include "storage/ini_store.h"
 #include "storage/ini_writer.h"
+#include "storage/multiline_value.h"
 #include "storage/program_folder.h"
 #include "storage/record_keys.h"
 
@@ -18,7 +18,7 @@ Notice Told(std::string text, NoticeIcon icon) {
 HadithCorrection ReadCorrection(const std::string& path, const std::string& item) {
   IniStore& store = IniStore::Shared();
   auto part = [&](std::string_view key) {
-    return DecodeNoteText(store.value(path, item, key).value_or(""));
+    return DecodeMultilineValue(store.value(path, item, key).value_or(""));
   };
   return {item,
           {part("sanad"), part("matan"), part("notes")},
@@ -71,9 +71,9 @@ CorrectionResult SaveCorrection(const ProgramFolder& folder, std::string_view ha
   const std::string item = "*" + std::string(hadithKey);
   const IniFileLock lock(path);
   if (!IniStore::Shared().replaceSection(path, item,
-                                         {{item, "sanad", EncodeNoteText(text.sanad)},
-                                          {item, "matan", EncodeNoteText(text.matan)},
-                                          {item, "notes", EncodeNoteText(text.notes)},
+                                         {{item, "sanad", EncodeMultilineValue(text.sanad)},
+                                          {item, "matan", EncodeMultilineValue(text.matan)},
+                                          {item, "notes", EncodeMultilineValue(text.notes)},
                                           {item, "date", StoredIniValue(date)}}))
     return {false, Told("Sorry, the correction could not be saved.", NoticeIcon::Exclamation)};
   return {true, Told("Your correction has been saved. The book's own text is kept, and comes back "

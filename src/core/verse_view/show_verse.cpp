@@ -1,8 +1,8 @@
-#include "quran/show_verse.h"
+#include "verse_view/show_verse.h"
 
 #include "quran/captions.h"
 #include "quran/quran_session.h"
-#include "quran/verse_page.h"
+#include "verse_view/verse_page.h"
 
 namespace qalamora {
 
