@@ -1,5 +1,6 @@
 // The hadith search window: single-book and merged searches, the checks
 // before a search, the text options, stopping, saving and converting.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -196,6 +197,23 @@ class HadithSearchTest : public QObject {
                             : option == "optSanad" ? HadithPart::Sanad
                                                    : HadithPart::Entire;
     QCOMPARE(int(w.shownMatch.part), int(part));
+  }
+
+  // An option's mnemonic followed at once by Enter searches the part the
+  // reader named (a mnemonic's click on a radio button lands 100 ms later).
+  void textOptionMnemonicThenEnter() {
+    SearchWindow w;
+    w.chooseBookOne();
+    w.dialog->txtSearch->setText("chain");
+    w.dialog->show();
+    w.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.dialog.get()));
+    w.dialog->txtSearch->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.dialog->optMatan->isChecked());
+    QVERIFY(!w.prompter.shown.empty());  // the search ran and said how it ended
+    QCOMPARE(w.rows(), 0);               // "chain" is in the chain, not the matan
   }
 
   void mergedSearchWalksTheSelectedChapters() {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "quran/start_verse.h"
 #include "support/reader_window.h"
 #include "support/ui_test_main.h"
 #include "ui/dialogs/frm_initial_setting.h"
@@ -74,6 +75,29 @@ class InitialSettingTest : public QObject {
     QCOMPARE(r.prompter.shown.size(), size_t{1});
     QVERIFY(r.prompter.texts().front() != QStringLiteral("Your start-up setting has been saved."));
     QCOMPARE(r.reader.setting(Setting::kStartVerse), std::string("1_3"));
+  }
+
+  // Alt+L or Alt+V checks its option at once, so an Enter that follows saves
+  // the option named (a mnemonic's click on a radio button lands 100 ms later).
+  void aStartOptionIsCheckedTheMomentItsMnemonicIsPressed() {
+    ReaderWindow r("2_255");
+    QVERIFY(SetFixedStartVerse(r.reader.folder, "36_5"));
+    bool active = false, checkedAtOnce = false;
+    r.driver.steps.push_back([&](QDialog& d) {
+      auto& dialog = static_cast<frmInitialSetting&>(d);
+      dialog.show();
+      dialog.activateWindow();
+      active = QTest::qWaitForWindowActive(&dialog);
+      dialog.tabSettings->setCurrentWidget(dialog.optLastVerse->parentWidget());
+      dialog.txtStartVerse->setFocus();
+      QTest::keyClick(dialog.txtStartVerse, Qt::Key_L, Qt::AltModifier);
+      checkedAtOnce = dialog.optLastVerse->isChecked();
+      dialog.reject();
+      return int(QDialog::Rejected);
+    });
+    r.window->mnInitialSetting->trigger();
+    QVERIFY(active);
+    QVERIFY(checkedAtOnce);
   }
 
   void theStartVerseAndNightReadingAreSavedAndTakeEffect() {

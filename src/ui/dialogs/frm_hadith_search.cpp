@@ -25,6 +25,7 @@
 #include "ui/dialogs/single_book_picker.h"
 #include "ui/widgets/cut_text_tip.h"
 #include "ui/widgets/keyboard_choice.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -87,7 +88,10 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   cmdCross->setEnabled(false);
 
   auto* optionsLayout = new QHBoxLayout(fraOptions);
-  for (QRadioButton* option : {optEntire, optMatan, optSanad}) optionsLayout->addWidget(option);
+  for (QRadioButton* option : {optEntire, optMatan, optSanad}) {
+    optionsLayout->addWidget(option);
+    CheckOnMnemonic(option);
+  }
   auto* queryLayout = new QHBoxLayout;
   queryLayout->addWidget(queryLabel);
   queryLayout->addWidget(txtSearch, 1);

@@ -16,6 +16,7 @@
 #include "ui/dialogs/frm_option_hadith.h"
 #include "ui/dialogs/frm_translation.h"
 #include "ui/widgets/button_row.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
 #include "ui/widgets/prompter.h"
@@ -70,6 +71,7 @@ QWidget* frmInitialSetting::StartPage() {
   optLastVerse->setObjectName(QStringLiteral("optLastVerse"));
   optFixedVerse = new QRadioButton(QStringLiteral("Always open on this &verse:"), page);
   optFixedVerse->setObjectName(QStringLiteral("optFixedVerse"));
+  for (QRadioButton* option : {optLastVerse, optFixedVerse}) CheckOnMnemonic(option);
   txtStartVerse = new QLineEdit(page);
   txtStartVerse->setObjectName(QStringLiteral("txtStartVerse"));
   txtStartVerse->setPlaceholderText(QStringLiteral("for example 255:2 or 34:yaasin"));
