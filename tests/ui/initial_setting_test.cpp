@@ -77,12 +77,21 @@ class InitialSettingTest : public QObject {
     QCOMPARE(r.reader.setting(Setting::kStartVerse), std::string("1_3"));
   }
 
-  // Alt+L or Alt+V checks its option at once, so an Enter that follows saves
-  // the option named (a mnemonic's click on a radio button lands 100 ms later).
-  void aStartOptionIsCheckedTheMomentItsMnemonicIsPressed() {
+  // Alt+L or Alt+N acts on its control at once, so an Enter that follows
+  // saves the choice named (Qt's own click for a mnemonic lands 100 ms later,
+  // and would toggle a check box back if it landed as well).
+  void aStartChoiceActsTheMomentItsMnemonicIsPressed_data() {
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("alt+l, the last verse") << QChar('l') << "optLastVerse";
+    QTest::newRow("alt+n, night reading") << QChar('n') << "chkNightReading";
+  }
+  void aStartChoiceActsTheMomentItsMnemonicIsPressed() {
+    QFETCH(QChar, letter);
+    QFETCH(QString, control);
     ReaderWindow r("2_255");
     QVERIFY(SetFixedStartVerse(r.reader.folder, "36_5"));
-    bool active = false, checkedAtOnce = false;
+    bool active = false, checkedAtOnce = false, checkedAfter = false;
     r.driver.steps.push_back([&](QDialog& d) {
       auto& dialog = static_cast<frmInitialSetting&>(d);
       dialog.show();
@@ -90,14 +99,19 @@ class InitialSettingTest : public QObject {
       active = QTest::qWaitForWindowActive(&dialog);
       dialog.tabSettings->setCurrentWidget(dialog.optLastVerse->parentWidget());
       dialog.txtStartVerse->setFocus();
-      QTest::keyClick(dialog.txtStartVerse, Qt::Key_L, Qt::AltModifier);
-      checkedAtOnce = dialog.optLastVerse->isChecked();
+      auto* choice = dialog.findChild<QAbstractButton*>(control);
+      QTest::keyClick(dialog.txtStartVerse, Qt::Key(Qt::Key_A + (letter.unicode() - 'a')),
+                      Qt::AltModifier);
+      checkedAtOnce = choice->isChecked();
+      QTest::qWait(250);
+      checkedAfter = choice->isChecked();
       dialog.reject();
       return int(QDialog::Rejected);
     });
     r.window->mnInitialSetting->trigger();
     QVERIFY(active);
     QVERIFY(checkedAtOnce);
+    QVERIFY(checkedAfter);
   }
 
   void theStartVerseAndNightReadingAreSavedAndTakeEffect() {

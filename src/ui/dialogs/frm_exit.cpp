@@ -31,7 +31,7 @@ frmExit::frmExit(const std::string& currentKey, QWidget* parent) : QDialog(paren
   Option3->setObjectName(QStringLiteral("Option3"));
   Option1->setChecked(true);
   // Alt+N and at once Enter must not save the verse.
-  for (QRadioButton* option : {Option1, Option2, Option3}) CheckOnMnemonic(option);
+  for (QRadioButton* option : {Option1, Option2, Option3}) ActOnMnemonic(option);
   Label2 = new QLabel(Text(kExitDialogNote), this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);

@@ -9,6 +9,7 @@
 #include "lookup/extract_page.h"
 #include "ui/dialogs/frm_gen_extract.h"
 #include "ui/dialogs/frm_gen_select_trn.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/notice_prompt.h"
 #include "ui/widgets/program_text.h"
@@ -32,6 +33,7 @@ frmGenSelection::frmGenSelection(const ProgramFolder& folder, Prompter& prompter
   }
   Check1 = new QCheckBox(QStringLiteral("&Select All"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
+  ActOnMnemonic(Check1);
   Command1 = new QPushButton(QStringLiteral("&Generate"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setDefault(true);

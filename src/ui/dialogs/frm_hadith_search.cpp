@@ -69,6 +69,7 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   ListView1 = Named(new QTreeWidget(fraResult), "ListView1");
   chkSelectAll =
       Named(new QCheckBox(QStringLiteral("S&elect All Result"), fraResult), "chkSelectAll");
+  ActOnMnemonic(chkSelectAll);
   cmdSave = Named(new QPushButton(QStringLiteral("Sa&ve Result"), fraResult), "cmdSave");
   cmdConvert = Named(new QPushButton(QStringLiteral("Convert as Lookup"), fraResult), "cmdConvert");
   cmdCross = Named(new QPushButton(QStringLiteral("Crossing Reference"), fraResult), "cmdCross");
@@ -90,7 +91,7 @@ frmHadithSearch::frmHadithSearch(const ProgramFolder& folder, Prompter& prompter
   auto* optionsLayout = new QHBoxLayout(fraOptions);
   for (QRadioButton* option : {optEntire, optMatan, optSanad}) {
     optionsLayout->addWidget(option);
-    CheckOnMnemonic(option);
+    ActOnMnemonic(option);
   }
   auto* queryLayout = new QHBoxLayout;
   queryLayout->addWidget(queryLabel);

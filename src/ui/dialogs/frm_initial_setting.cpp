@@ -71,12 +71,13 @@ QWidget* frmInitialSetting::StartPage() {
   optLastVerse->setObjectName(QStringLiteral("optLastVerse"));
   optFixedVerse = new QRadioButton(QStringLiteral("Always open on this &verse:"), page);
   optFixedVerse->setObjectName(QStringLiteral("optFixedVerse"));
-  for (QRadioButton* option : {optLastVerse, optFixedVerse}) CheckOnMnemonic(option);
+  for (QRadioButton* option : {optLastVerse, optFixedVerse}) ActOnMnemonic(option);
   txtStartVerse = new QLineEdit(page);
   txtStartVerse->setObjectName(QStringLiteral("txtStartVerse"));
   txtStartVerse->setPlaceholderText(QStringLiteral("for example 255:2 or 34:yaasin"));
   chkNightReading = new QCheckBox(QStringLiteral("&Night reading"), page);
   chkNightReading->setObjectName(QStringLiteral("chkNightReading"));
+  ActOnMnemonic(chkNightReading);
   cmdSave = new QPushButton(QStringLiteral("&Save"), page);
   cmdSave->setObjectName(QStringLiteral("cmdSave"));
 

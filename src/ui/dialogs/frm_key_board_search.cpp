@@ -23,6 +23,7 @@
 #include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -51,10 +52,12 @@ frmKeyBoardSearch::frmKeyBoardSearch(const ProgramFolder& folder, Prompter& prom
   fraScope = Named(new QGroupBox(QStringLiteral("Search Scope"), this), "fraScope");
   TreeView2 = Named(new QTreeWidget(fraScope), "TreeView2");
   chkAllSurah = Named(new QCheckBox(QStringLiteral("Search &All Surah"), fraScope), "chkAllSurah");
+  ActOnMnemonic(chkAllSurah);
   chkVariants = Named(new QCheckBox(QStringLiteral("Letter variants"), fraText), "chkVariants");
   ListView1 = Named(new QTreeWidget(this), "ListView1");
   cmdSave = Named(new QPushButton(QStringLiteral("Sa&ve Result"), this), "cmdSave");
   chkSelectAll = Named(new QCheckBox(QStringLiteral("S&elect All Result"), this), "chkSelectAll");
+  ActOnMnemonic(chkSelectAll);
   cmdLookup = Named(new QPushButton(QStringLiteral("Lookup Result"), this), "cmdLookup");
   cmdSearch = Named(new QPushButton(kSearchCaption, this), "cmdSearch");
   auto* status = Named(new QStatusBar(this), "StatusBar1");

@@ -22,6 +22,7 @@
 #include "ui/dialogs/search_run.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/modal_runner.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/notice_prompt.h"
@@ -51,10 +52,12 @@ FrmSearchTranslation::FrmSearchTranslation(const ProgramFolder& folder, Prompter
   fraScope = Named(new QGroupBox(QStringLiteral("Surah Scope"), this), "fraScope");
   TreeView2 = Named(new QTreeWidget(fraScope), "TreeView2");
   chkAllSurah = Named(new QCheckBox(QStringLiteral("Search &All Surah"), fraScope), "chkAllSurah");
+  ActOnMnemonic(chkAllSurah);
   fraResult = Named(new QGroupBox(QStringLiteral("Search Result"), this), "fraResult");
   ListView1 = Named(new QTreeWidget(fraResult), "ListView1");
   chkSelectAll =
       Named(new QCheckBox(QStringLiteral("S&elect All Result"), fraResult), "chkSelectAll");
+  ActOnMnemonic(chkSelectAll);
   cmdSave = Named(new QPushButton(QStringLiteral("Sa&ve Result"), fraResult), "cmdSave");
   cmdConvert =
       Named(new QPushButton(QStringLiteral("&Convert as Lookup"), fraResult), "cmdConvert");

@@ -10,6 +10,7 @@
 #include "ui/dialogs/hadith_book_lists.h"
 #include "ui/dialogs/hadith_search_messages.h"
 #include "ui/widgets/keyboard_choice.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/named.h"
 #include "ui/widgets/prompter.h"
 
@@ -49,6 +50,7 @@ MergedChapterPicker::MergedChapterPicker(const ProgramFolder& folder, Prompter& 
   fraSelected = Named(new QGroupBox(QStringLiteral("Selected Chapters"), this), "fraSelected");
   TreeView5 = BookList(fraSelected, "TreeView5");
   chkMerge = Named(new QCheckBox(QStringLiteral("Enable &Merge Search"), this), "chkMerge");
+  ActOnMnemonic(chkMerge);
   mnPopup = new QMenu(this);
   mnRemove = mnPopup->addAction(QStringLiteral("Remove"));
   mnRemove->setObjectName(QStringLiteral("mnRemove"));

@@ -9,6 +9,7 @@
 #include "ui/dialogs/hadith_search_messages.h"
 #include "ui/dialogs/search_scope_lists.h"
 #include "ui/widgets/keyboard_choice.h"
+#include "ui/widgets/mnemonic_check.h"
 #include "ui/widgets/named.h"
 
 namespace qalamora {
@@ -35,9 +36,11 @@ SingleBookPicker::SingleBookPicker(const ProgramFolder& folder, QWidget* parent)
   fraBooks = Named(new QGroupBox(QStringLiteral("Select Sufran"), this), "fraBooks");
   TreeView1 = BookList(fraBooks, "TreeView1");
   chkMulti = Named(new QCheckBox(QStringLiteral("&Enable Multi-Search"), fraBooks), "chkMulti");
+  ActOnMnemonic(chkMulti);
   fraChapters = Named(new QGroupBox(QStringLiteral("Available Chapters"), this), "fraChapters");
   TreeView2 = BookList(fraChapters, "TreeView2");
   chkAll = Named(new QCheckBox(QStringLiteral("Select &All"), fraChapters), "chkAll");
+  ActOnMnemonic(chkAll);
 
   auto* booksLayout = new QVBoxLayout(fraBooks);
   booksLayout->addWidget(TreeView1, 1);

@@ -1,12 +1,12 @@
 #pragma once
-// A radio button checked the moment its mnemonic is pressed. Qt clicks a
-// button for its mnemonic 100 ms later (an animated click), so Alt+letter
-// followed at once by Enter would let the default button act on the option
-// checked before.
-class QRadioButton;
+// A check box or radio button that acts the moment its mnemonic is pressed.
+// Qt clicks a button for its mnemonic 100 ms later (an animated click), so
+// Alt+letter followed at once by Enter would let the default button act on
+// the choice as it stood before.
+class QAbstractButton;
 
 namespace qalamora {
 
-void CheckOnMnemonic(QRadioButton* option);
+void ActOnMnemonic(QAbstractButton* option);
 
 }  // namespace qalamora
