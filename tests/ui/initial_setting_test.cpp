@@ -77,9 +77,9 @@ class InitialSettingTest : public QObject {
     QCOMPARE(r.reader.setting(Setting::kStartVerse), std::string("1_3"));
   }
 
-  // Alt+L or Alt+N acts on its control at once, so an Enter that follows
-  // saves the choice named (Qt's own click for a mnemonic lands 100 ms later,
-  // and would toggle a check box back if it landed as well).
+  // Alt+L or Alt+N acts on its control at once, so whatever the reader does
+  // next sees the choice named (Qt's own click for a mnemonic lands 100 ms
+  // later, and would toggle a check box back if it landed as well).
   void aStartChoiceActsTheMomentItsMnemonicIsPressed_data() {
     QTest::addColumn<QChar>("letter");
     QTest::addColumn<QString>("control");
@@ -102,9 +102,9 @@ class InitialSettingTest : public QObject {
       auto* choice = dialog.findChild<QAbstractButton*>(control);
       QTest::keyClick(dialog.txtStartVerse, Qt::Key(Qt::Key_A + (letter.unicode() - 'a')),
                       Qt::AltModifier);
-      checkedAtOnce = choice->isChecked();
+      checkedAtOnce = choice && choice->isChecked();
       QTest::qWait(250);
-      checkedAfter = choice->isChecked();
+      checkedAfter = choice && choice->isChecked();
       dialog.reject();
       return int(QDialog::Rejected);
     });
