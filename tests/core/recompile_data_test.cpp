@@ -6,41 +6,18 @@
 
 #include <algorithm>
 
-#include "quran/surah_table.h"
 #include "storage/data_files.h"
 #include "storage/folder_ini.h"
 #include "storage/ini_store.h"
 #include "storage/program_folder.h"
 #include "support/hadith_fixture.h"
 #include "support/temp_folder.h"
-#include "text/windows1256.h"
+#include "support/word_index_texts.h"
 
 namespace qalamora {
 namespace {
 
 using test::TempFolder;
-
-std::string W(const char* utf8) { return Utf8ToWindows1256(utf8).value(); }
-
-// Whole stand-in texts: every verse holds مِن and a word of its own letters.
-void WriteTexts(const TempFolder& folder, bool whole) {
-  static const char* const kLetters[] = {"ب", "ت", "ج", "د", "ر", "س", "ع", "ق", "ك", "ن"};
-  std::string qurA, qurc;
-  for (int surah = 1; surah <= kSurahCount; ++surah) {
-    qurA += "[" + std::to_string(surah) + "]\r\n";
-    qurc += "[" + std::to_string(surah) + "]\r\n";
-    for (int verse = 1; verse <= SurahVerseCount(surah); ++verse) {
-      if (!whole && surah == 2 && verse == 255) continue;
-      const std::string word =
-          W(kLetters[surah % 10]) + W(kLetters[verse % 10]) + W(kLetters[verse / 10 % 10]);
-      const std::string key = std::to_string(surah) + "_" + std::to_string(verse);
-      qurA += key + "=" + W("مِن ") + word + W("َ") + "\r\n";
-      qurc += key + "=" + W("من ") + word + "\r\n";
-    }
-  }
-  folder.write("/data/translation/qur_a.ini", qurA);
-  folder.write("/data/translation/qurc.ini", qurc);
-}
 
 const char* const kRecords[] = {"/data/bookmark.ini", "/data/tracked.ini", "/data/trackedh.ini",
                                 "/data/group.ini", "\\data\\texture.ini"};
@@ -55,7 +32,7 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
 
 TEST(RecompileData, RebuildsWhatIsStaleAndKeepsTheRecords) {
   TempFolder folder;
-  WriteTexts(folder, true);
+  test::WriteStandInQuranTexts(folder);
   test::WriteHadithFixture(folder);
   WriteRecords(folder);
   const std::string paging1 = folder.read("/data/hadith/1/paging.ini");
@@ -90,7 +67,7 @@ TEST(RecompileData, RebuildsWhatIsStaleAndKeepsTheRecords) {
 
 TEST(RecompileData, ATextMissingAVerseLeavesTheWordIndexAsItIs) {
   TempFolder folder;
-  WriteTexts(folder, false);
+  test::WriteStandInQuranTexts(folder, "2_255");
   folder.write(std::string(kMujamWordFile), "[2]\r\nk=old\r\n");
   const RecompileReport report = RecompileData(ProgramFolder(folder.root()));
   ASSERT_EQ(report.problems.size(), 1u);

@@ -11,6 +11,7 @@
 #include "storage/data_files.h"
 #include "storage/ini_store.h"
 #include "support/temp_folder.h"
+#include "support/word_index_texts.h"
 #include "text/windows1256.h"
 #include "wordindex/word_index_format.h"
 
@@ -19,26 +20,11 @@ namespace {
 
 std::string W(const char* utf8) { return Utf8ToWindows1256(utf8).value(); }
 
-// A program folder with whole stand-in texts: every verse holds مِن, so it
-// stands far over the limit, and a word made of the verse's own letters.
+// A program folder with whole stand-in texts and the surah names.
 class WordIndexStep : public ::testing::Test {
  protected:
   void SetUp() override {
-    static const char* const kLetters[] = {"ب", "ت", "ج", "د", "ر", "س", "ع", "ق", "ك", "ن"};
-    std::string qurA, qurc;
-    for (int surah = 1; surah <= kSurahCount; ++surah) {
-      qurA += "[" + std::to_string(surah) + "]\r\n";
-      qurc += "[" + std::to_string(surah) + "]\r\n";
-      for (int verse = 1; verse <= SurahVerseCount(surah); ++verse) {
-        std::string word =
-            W(kLetters[surah % 10]) + W(kLetters[verse % 10]) + W(kLetters[verse / 10 % 10]);
-        const std::string key = std::to_string(surah) + "_" + std::to_string(verse);
-        qurA += key + "=" + W("مِن ") + word + W("َ") + "\r\n";
-        qurc += key + "=" + W("من ") + word + "\r\n";
-      }
-    }
-    folder_.write("/data/translation/qur_a.ini", qurA);
-    folder_.write("/data/translation/qurc.ini", qurc);
+    test::WriteStandInQuranTexts(folder_);
 
     std::string json = "[";
     for (int surah = 1; surah <= kSurahCount; ++surah)
