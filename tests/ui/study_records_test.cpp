@@ -60,6 +60,17 @@ QStringList Rows(const QTreeWidget* list) {
   return rows;
 }
 
+// Tags the current verse through the tag dialog, as the reader saves one.
+void TagCurrentVerse(ReaderWindow& r, const QString& caption) {
+  r.driver.steps.push_back([caption](QDialog& d) {
+    auto& dialog = static_cast<frmBookmarking&>(d);
+    dialog.Text1->setText(caption);
+    dialog.Command1->click();
+    return dialog.result();
+  });
+  r.window->mnBookmark->trigger();
+}
+
 struct FolderWindow {
   explicit FolderWindow(ReaderWindow& r)
       : dialog(r.reader.folder, r.prompter, *r.window,
@@ -110,13 +121,7 @@ class StudyRecordsTest : public QObject {
     for (const char* locale : {"ar_SA", "fa_IR", "en_US"}) {
       DefaultLocale scope(locale);
       ReaderWindow r("2_255");
-      r.driver.steps.push_back([](QDialog& d) {
-        auto& dialog = static_cast<frmBookmarking&>(d);
-        dialog.Text1->setText("Throne");
-        dialog.Command1->click();
-        return dialog.result();
-      });
-      r.window->mnBookmark->trigger();
+      TagCurrentVerse(r, "Throne");
       const std::string tag = ReadIniValue(r.reader.folder, "/data/bookmark.ini", "2_255", "1");
       QVERIFY2(tag.starts_with("Throne@"), locale);
       QVERIFY2(ReadsBackAsToday(tag.substr(7), locale), (locale + (" tag " + tag)).c_str());
@@ -310,13 +315,7 @@ class StudyRecordsTest : public QObject {
     ReaderWindow r("2_255");
     const std::string plain = r.reader.dir.read("/temp/wow1.htm");
     QVERIFY(plain.find("<b>Tags</b>") == std::string::npos);
-    r.driver.steps.push_back([](QDialog& d) {
-      auto& dialog = static_cast<frmBookmarking&>(d);
-      dialog.Text1->setText("Throne");
-      dialog.Command1->click();
-      return dialog.result();
-    });
-    r.window->mnBookmark->trigger();
+    TagCurrentVerse(r, "Throne");
     const std::string tagged = r.reader.dir.read("/temp/wow1.htm");
     QVERIFY(tagged.find("<b>Tags</b><br><a href=?tag2_255.1>Throne</a> - " + Today() + "<br>") !=
             std::string::npos);
